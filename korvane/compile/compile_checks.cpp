@@ -1,12 +1,14 @@
 #include "korvane/compile/compile_checks.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"
+#include "korvane/document/split_tail_rows.h"
 #include "korvane/document/strip_rows.h"
 #include "korvane/document/user_macros.h"
 #include "korvane/res/string_catalogue.h"
@@ -104,18 +106,12 @@ bool ReportCode(int32_t code, const CodeText (&texts)[N], const uint8_t* rows, C
 
 // The text of a two-carrier split row on a controller that knits none. Such rows are a
 // neck's, or the waste yarn's of a head yarn whose tail Enter wrote so: the text names
-// what the design has.
-std::string TwoCarrierRowText(const CKorvaneDoc& doc) {
-    bool neck = false;
-    std::string headYarn;
-    for (const int piece : {0, 1}) {
-        const ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
-        // An opened design has the head yarn read back from its strip, and no pieces.
-        if (headYarn.empty()) headYarn = shaped.twoCarrierTail;
-        if (shaped.made != nullptr) neck = neck || doc.GetShapePiece(piece).info.neckRow > 0;
-    }
-    if (headYarn.empty()) return "您的机型不支持开领双纱嘴模式: 第%d行";
-    return std::string("您的机型不支持") + (neck ? "开领或" : "") + "机头纱" + headYarn + "的双纱嘴模式: 第%d行";
+// what the design's rows (up to its end row `end`) hold.
+std::string TwoCarrierRowText(std::span<const uint8_t> rows, int end) {
+    const SplitRowPlaces split = FindSplitRows(rows, end);
+    if (!split.inTail) return "您的机型不支持开领双纱嘴模式: 第%d行";
+    return std::string("您的机型不支持") + (split.outsideTails ? "开领或" : "") + "机头纱" + kSplitTailHeadYarn +
+           "的双纱嘴模式: 第%d行";
 }
 
 // A check that returns its failing row (0 when it passes).
@@ -193,7 +189,7 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
     if (m.controller != 0 && m.controller != 5) {
         const int32_t varn = CCheck::CheckVarnMode(rows, kRowBytes, end);
         if (varn == ZT_CHK_NECK_TWO_GAUZE) {
-            return Fail(host, FormatLine(TwoCarrierRowText(doc), SrcRow(rows, CQUOR::m_stError.nRow)));
+            return Fail(host, FormatLine(TwoCarrierRowText(design.rows, end), SrcRow(rows, CQUOR::m_stError.nRow)));
         }
         if (!ReportCode(varn, kVarnTexts, rows, host)) return false;
     }

@@ -37,9 +37,24 @@ void MakeOptRow(const uint8_t* strip, uint8_t* opt, bool gauzeLock) {
     }
 }
 
-// Fills the zeros of rows, as many rows as it has room for up to CompileRowsSize(doc);
-// the columns not taken stay 0.
-void FillOptRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) {
+}  // namespace
+
+size_t CompileRowsSize(const CKorvaneDoc& doc) {
+    return doc.GetOptData() == nullptr ? 0 : static_cast<size_t>(doc.GetHeight()) * ZT_OPT::kSize;
+}
+
+std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
+    doc.CompileRows() = BuildCompileRows(doc);
+    return doc.CompileRows();
+}
+
+std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc) {
+    std::vector<uint8_t> rows(CompileRowsSize(doc), 0);
+    BuildCompileRows(doc, rows);
+    return rows;
+}
+
+void BuildCompileRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) {
     const uint8_t* strip = doc.GetOptData();
     if (strip == nullptr) return;
     const bool gauzeLock =
@@ -50,30 +65,6 @@ void FillOptRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) {
         MakeOptRow(strip + r * kStripStride, rows.data() + r * ZT_OPT::kSize, gauzeLock);
     }
 }
-
-void BuildOptRows(const CKorvaneDoc& doc, std::vector<uint8_t>& rows) {
-    rows.assign(CompileRowsSize(doc), 0);
-    FillOptRows(doc, rows);
-}
-
-}  // namespace
-
-size_t CompileRowsSize(const CKorvaneDoc& doc) {
-    return doc.GetOptData() == nullptr ? 0 : static_cast<size_t>(doc.GetHeight()) * ZT_OPT::kSize;
-}
-
-std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
-    BuildOptRows(doc, doc.CompileRows());
-    return doc.CompileRows();
-}
-
-std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc) {
-    std::vector<uint8_t> rows;
-    BuildOptRows(doc, rows);
-    return rows;
-}
-
-void BuildCompileRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) { FillOptRows(doc, rows); }
 
 uint16_t GetGauzeUsed(const CKorvaneDoc& doc) {
     const std::vector<uint8_t> rows = BuildCompileRows(doc);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "korvane/document/gauze_fill.h"
@@ -39,9 +38,6 @@ struct ShapedPiece {
     std::shared_ptr<const std::vector<uint8_t>> mask;
     std::shared_ptr<const PieceGround> ground;
     uint64_t written = 0;
-    // The head yarn whose tail rows Enter last wrote as split rows knitting both sides
-    // with two carriers in one pass; empty when they have none.
-    std::string twoCarrierTail;
 
     // The piece is placed: it has an origin and an outline.
     bool Placed() const;

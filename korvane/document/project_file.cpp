@@ -14,7 +14,6 @@
 #include "korvane/document/project_set.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
-#include "korvane/document/split_tail_rows.h"
 #include "korvane/settings/zt_settings.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/message_box.h"
@@ -190,10 +189,6 @@ bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path) {
     const bool ok = zt::EqualsNoCase(Extension(path), "sch") ? OpenProject(opened, path, base)
                                                              : OpenCompanions(opened, base);
     if (!ok) return false;
-    // No record of the pieces is kept with a design: the strip tells whether a tail of
-    // theirs was written as split rows of the head yarn.
-    if (HasSplitTailRows({opened.GetOptData(), opened.GetOptSize()}, opened.GetHeight()))
-        opened.Pieces()[0].twoCarrierTail = kSplitTailHeadYarn;
     doc = std::move(opened);
     return true;
 }

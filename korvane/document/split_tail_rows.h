@@ -1,6 +1,6 @@
 #pragma once
-// The head-yarn tails of a design read back from its function strip, for a design opened
-// without the pieces that wrote them.
+// The head-yarn tails of a design read from its function strip: a design keeps no record
+// of the pieces that wrote them.
 
 #include <cstdint>
 #include <span>
@@ -13,9 +13,16 @@ inline constexpr uint8_t kTailStartMark = 3;
 // overhangs): the only one, whatever the tail templates hold.
 inline constexpr const char* kSplitTailHeadYarn = "ZTT";
 
-// Whether a tail of the strip (`rows` rows of 132 bytes; the span's bytes at most) knits
-// both sides of a split row with two carriers in one pass (knit type 91, style 2). A tail
-// runs from a row marked kTailStartMark up to the next row with another mark in column 95.
-bool HasSplitTailRows(std::span<const uint8_t> strip, int32_t rows);
+// Where a strip's split rows of two carriers lie: rows that knit both sides of a split
+// row with two carriers in one pass (knit type 91, style 2), inside a tail or outside
+// every tail (a neck's). A tail runs from a row marked kTailStartMark up to the next row
+// with another mark in column 95.
+struct SplitRowPlaces {
+    bool inTail = false;
+    bool outsideTails = false;
+};
+
+// Of the strip's first `rows` rows of 132 bytes (the span's bytes at most).
+SplitRowPlaces FindSplitRows(std::span<const uint8_t> strip, int32_t rows);
 
 }  // namespace korvane

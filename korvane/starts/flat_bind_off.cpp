@@ -235,7 +235,7 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
 
 void FlatBindOffWriter::Mark(const BindOffSide& side) {
     const int row = side.BindOffRow(), column = side.left ? side.edge - 2 : side.edge - 1;
-    const bool shoulderRow = two_ && side.shoulder != 0 && frame_.GetStrip(row, kStripKnitType) == kSplitRowKnitType;
+    const bool shoulderRow = two_ && side.shoulder != 0 && frame_.GetStrip(row, kStripKnitType) == ZtKnit::kVNeck;
     frame_.Put(
         column, row,
         shoulderRow ? static_cast<uint8_t>(160 + side.shoulder) : ZtStitch::kFrontKnitNoLink);

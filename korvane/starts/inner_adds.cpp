@@ -53,8 +53,8 @@ bool MakeInnerAdds(CKorvaneDoc& doc, const ShapingSettings& settings, int piece,
                 frame.Put(column, row + 1, 0);
             }
             if (t > 0) frame.BindColumns(row, x + right[t].x - 1, frame.grids.width - 1, c1);
-            frame.SetStrip(row, kStripKnitType, kSplitRowKnitType);
-            frame.SetStrip(row, kStripSubMode, frame.S == 2 ? 1 : 2);
+            frame.SetStrip(row, kStripKnitType, ZtKnit::kVNeck);
+            frame.SetStrip(row, kStripSubMode, static_cast<uint8_t>(frame.SystemsSubMode()));
             frame.SetStrip(row, kStripCarrier1, 0);
             frame.SetStrip(row, kStripCarrier2, 0);
         }

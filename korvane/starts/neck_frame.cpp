@@ -208,7 +208,7 @@ void NeckFrame::SplitRow(int row, int subMode, int leftCarrier, int rightCarrier
 }
 
 void NeckFrame::VNeckRow(int row, int subMode) {
-    SetStrip(row, kStripKnitType, kSplitRowKnitType);
+    SetStrip(row, kStripKnitType, ZtKnit::kVNeck);
     SetStrip(row, kStripSubMode, static_cast<uint8_t>(subMode));
     SetStrip(row, kStripCarrier1, 0);
     SetStrip(row, kStripCarrier2, 0);
@@ -247,7 +247,7 @@ void NeckFrame::EvenShoulderTurns(int first, int last) {
 }
 
 void NeckFrame::KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right) {
-    SetStrip(row, kStripKnitType, kSplitRowKnitType);
+    SetStrip(row, kStripKnitType, ZtKnit::kVNeck);
     SetStrip(row, kStripSubMode, static_cast<uint8_t>(SystemsSubMode()));
     SetStrip(row, kStripCarrier1, 0);
     BindColumns(row, FirstAny(row, leftFrom, M) - 1, LastAny(row, 1, M) - 1, left);

@@ -12,18 +12,18 @@
 #include "korvane/document/design_rows.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/shaping_settings.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
 class CKorvaneDoc;
 
 // Strip columns the generators write.
-inline constexpr int kStripKnitType = 54;   // "编织形式"; 91 a split row
+inline constexpr int kStripKnitType = 54;   // "编织形式"; ZtKnit::kVNeck a split row
 inline constexpr int kStripSubMode = 55;    // "式样"
 inline constexpr int kStripCarrier1 = 59;   // "1系统普通纱嘴"
 inline constexpr int kStripCarrier2 = 60;   // "2系统普通纱嘴"
 inline constexpr int kStripCarrier3 = 61;   // "3系统普通纱嘴"
-inline constexpr uint8_t kSplitRowKnitType = 91;
 
 // A knitted stitch freed from its carrier: front, back and both-bed bindings back to
 // their plain codes.
@@ -141,7 +141,7 @@ public:
     // last row it sat out move down one.
     void EvenShoulderTurns(int first, int last);
     // Sub-mode of split rows: 1 for two systems, 2 for one.
-    int SystemsSubMode() const { return S == 2 ? 1 : 2; }
+    int SystemsSubMode() const { return S == 2 ? ZtKnit::kVNeckSidesApart : ZtKnit::kVNeckSidesInOneRow; }
     // The gap of plane 0's row between the left part's last stitch and the right part's
     // first stitch takes the cells of row `from`.
     void CopyGap(int row, int from);

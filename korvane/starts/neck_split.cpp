@@ -57,11 +57,11 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, 
     } else {
         TieTopRow(f, made, r);
     }
-    const int subMode = f.S == 2 ? 1 : 2;
+    const int subMode = f.SystemsSubMode();
     if (f.k == 0) {
         f.CarrierOnFirst(N - 1, right);
         for (int row = N; row <= U - 3; ++row) {
-            f.SetStrip(row, kStripKnitType, kSplitRowKnitType);
+            f.SetStrip(row, kStripKnitType, ZtKnit::kVNeck);
             f.SetStrip(row, kStripSubMode, static_cast<uint8_t>(subMode));
             f.SetStrip(row, kStripCarrier1, 0);
             f.SetStrip(row, kStripCarrier2, 0);
@@ -109,14 +109,14 @@ bool MakeSplitNeckSecondYarn(CKorvaneDoc& doc, const PieceResult& made, int piec
     } else {
         if (!f.OpenRows(U - 1, 1)) return false;
         for (int row = U - 2; row >= N - 1; --row) f.MoveCells(row, row + 1, M, f.E - 2);
-        const int subMode = f.S == 2 ? 1 : 2;
+        const int subMode = f.SystemsSubMode();
         for (int row = N; row <= U - 1; ++row) {
             const bool hasLeft = f.FirstAny(row, 1, M) <= M;
             const bool hasRight = f.FirstAny(row, M + 1, width) <= width;
             if (hasLeft && hasRight) {
                 f.BindLeft(row, left);
                 f.BindRight(row, right);
-                f.SetStrip(row, kStripKnitType, kSplitRowKnitType);
+                f.SetStrip(row, kStripKnitType, ZtKnit::kVNeck);
                 f.SetStrip(row, kStripSubMode, static_cast<uint8_t>(subMode));
                 f.SetStrip(row, kStripCarrier1, 0);
                 f.SetStrip(row, kStripCarrier2, 0);

@@ -5,23 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "korvane/compile/gauze_preview.h"
-#include "korvane/compile/library_settings.h"
-#include "korvane/document/compile_rows.h"
-#include "korvane/document/design_rows.h"
-#include "korvane/document/korvane_doc.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_pair_rows.h"
+#include "korvane/starts/planned_sides.h"
 #include "ulmo/model/ccpl.h"
-#include "ulmo/model/cgauze.h"
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr uint8_t kLeftToRight = 1;
 
 bool PairedMode(int mode) { return mode == 14 || mode == 15 || mode == 17 || mode == 18; }
 
@@ -42,51 +34,12 @@ struct PairedRow {
 std::vector<PairedRow> FirstPairedRows(const NeckFrame& f, const NeckPairs& pairs, int from, int end) {
     std::vector<PairedRow> found;
     for (int row = std::max(from, 0); row < end && found.size() < 2; ++row) {
-        if (f.GetStrip(row, kStripKnitType) != kSplitRowKnitType) continue;
+        if (f.GetStrip(row, kStripKnitType) != ZtKnit::kVNeck) continue;
         const int right = BoundCarrier(f, row, f.M, f.grids.width - 1);
         if (right != pairs.pair1Carrier && right != pairs.pair2Carrier) continue;
         found.push_back({row, BoundCarrier(f, row, 0, f.M - 1), right});
     }
     return found;
-}
-
-// The compile's carrier plan of the design's rows below `before`; none when the
-// planning refuses the design.
-std::optional<std::vector<tagGAUZEINFO>> PlanBelow(CKorvaneDoc& doc, int before) {
-    std::vector<tagGAUZEINFO> plans(static_cast<size_t>(std::max(before, 0)));
-    if (before < 1) return plans;
-    std::vector<uint8_t> rows = BuildCompileRows(doc);
-    uint8_t* planes[kPlaneCount] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
-    if (rows.size() < static_cast<size_t>(before) * ZT_OPT::kSize ||
-        MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), true, planes, doc.GetWidth(), rows.data(), ZT_OPT::kSize,
-                      before, plans.data()) != kGauzePreviewDone)
-        return std::nullopt;
-    return plans;
-}
-
-// Each carrier's side (0 left, 1 right) after the planned rows.
-std::array<uint8_t, 16> SidesAfter(const CKorvaneDoc& doc, const std::vector<tagGAUZEINFO>& plans) {
-    std::array<uint8_t, 16> sides{};
-    for (size_t c = 0; c < sides.size(); ++c) sides[c] = ulmo::SideFromByte(doc.GauzeStartSides()[c]);
-    for (const tagGAUZEINFO& plan : plans) {
-        if (plan.bDrt == 0) continue;
-        for (size_t c = 0; c < sides.size(); ++c)
-            if ((plan.wGauzeMask >> c & 1u) != 0) sides[c] = plan.bDrt == kLeftToRight ? 1 : 0;
-    }
-    return sides;
-}
-
-// A row opened at `row` in which the carrier crosses needles first … last without
-// knitting; the strip is the row below's, as a plain row of that carrier alone (a row
-// of two carriers would take only one of them in its pass).
-bool OpenCrossingRow(NeckFrame& f, int row, int carrier, int first, int last) {
-    if (!f.OpenRows(row, 1)) return false;
-    f.PutNeedles(row, first, last, ZtStitch::kFrontNoSelect);  // the carrier crosses, no needle knits
-    f.SetStrip(row, kStripKnitType, 0);
-    f.SetStrip(row, kStripSubMode, 0);
-    f.CarrierOnFirst(row, carrier);
-    f.SetStrip(row, kStripCarrier3, 0);
-    return true;
 }
 
 }  // namespace
@@ -117,36 +70,8 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
             to = std::max(to, f.LastStitch(p.row, f.M + 1, f.grids.width));
         }
         for (size_t i = 0; i < turning.size(); ++i)
-            if (!OpenCrossingRow(f, first + static_cast<int>(i), turning[i], from, to)) return false;
+            if (!OpenCrossingRow(f.grids, first + static_cast<int>(i), turning[i], from, to)) return false;
     }
-    return true;
-}
-
-bool EndTheDesignOnTheLeft(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y, made.settings);
-    // The machine ends with the carriage on the left. A carrier on the right that starts
-    // on the left crosses home; else one of the last row's.
-    const int endRow = CCPL::GetHeight(f.grids.strip, kStripStride, f.grids.height);
-    if (endRow < y || endRow > f.grids.height) return true;
-    const std::optional<std::vector<tagGAUZEINFO>> plans = PlanBelow(doc, endRow);
-    if (!plans) return true;
-    const auto last = std::find_if(plans->rbegin(), plans->rend(), [](const tagGAUZEINFO& p) { return p.bDrt != 0; });
-    if (last == plans->rend() || last->bDrt != kLeftToRight) return true;
-    const std::array<uint8_t, 16> ends = SidesAfter(doc, *plans);
-    uint16_t used = 0;
-    for (const tagGAUZEINFO& plan : *plans) used |= plan.wGauzeMask;
-    int carrier = -1;
-    for (int c = 0; c < 16 && carrier < 0; ++c)
-        if ((used >> c & 1u) != 0 && ends[static_cast<size_t>(c)] == 1 &&
-            ulmo::SideFromByte(doc.GauzeStartSides()[static_cast<size_t>(c)]) == 0)
-            carrier = c;
-    for (int c = 0; c < 16 && carrier < 0; ++c)
-        if ((last->wGauzeMask >> c & 1u) != 0) carrier = c;
-    if (carrier < 0) return true;
-    const uint8_t endMark = f.GetStrip(endRow - 1, ZT_OPT::kEndMark);
-    if (!OpenCrossingRow(f, endRow, carrier + 1, last->nLeftStart, last->nRghtEnd)) return false;
-    f.SetStrip(endRow - 1, ZT_OPT::kEndMark, 0);
-    f.SetStrip(endRow, ZT_OPT::kEndMark, endMark);
     return true;
 }
 

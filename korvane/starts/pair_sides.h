@@ -6,10 +6,7 @@
 // left shoulder's head start, the hollow's blocks. So the expanded piece is planned as
 // the compile plans it, and a pair that arrives on the other side from its partner is
 // turned first: a row of its own in which it crosses the right shoulder without knitting
-// ("前床无选针"). A piece whose top ends the design, with a neck or without, ends as the
-// machine must, with the carriage on the left: a carrier on the right crosses back the
-// same way, one that starts on the left when there is one (it goes home), else one of
-// the last row's.
+// ("前床无选针").
 
 #include "korvane/shaping/piece_result.h"
 
@@ -21,11 +18,5 @@ class CKorvaneDoc;
 // room for a row it needs. Pieces with other necks, and designs the planning refuses
 // (the compile then names the fault), are left as they are.
 bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
-
-// The design's end brought to the left when it lies in or above the piece's rows: the
-// design is planned whole, so a piece expanded later on the same design plans it again.
-// False when the canvas has no room for the crossing row; designs the planning refuses
-// are left as they are.
-bool EndTheDesignOnTheLeft(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
 
 }  // namespace korvane

@@ -19,6 +19,7 @@
 #include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/body_sections.h"
+#include "korvane/starts/design_end.h"
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
 #include "korvane/starts/inner_adds.h"
@@ -27,8 +28,8 @@
 #include "korvane/starts/pair_sides.h"
 #include "korvane/starts/shape_opt_fill.h"
 #include "korvane/starts/side_by_side.h"
-#include "korvane/starts/tail_opt_fill.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -46,9 +47,6 @@ constexpr uint8_t kFlatBindOffMark = 158;  // "平收(套针)"
 constexpr uint8_t kFinalBindOffMark = 253;
 constexpr uint8_t kTransferToFront = 70;   // "翻针至前,前编织"
 constexpr uint8_t kIntervalTuck = 110;
-constexpr uint8_t kVNeckKnitType = 91;
-constexpr uint8_t kOneCarrierNeck = 1;  // "式样" of a V-neck row: each side in its own pass
-constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
 
 // What "执行" made of a placed piece: every outlined piece was made by an execution.
 const PieceResult& MadeOf(const ShapedPieces& pieces, int piece) { return *pieces[static_cast<size_t>(piece)].made; }
@@ -245,7 +243,7 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
     }
     if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
     return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline) &&
-           TurnPairsToTheirPartners(doc, made, piece, x, y) && EndTheDesignOnTheLeft(doc, made, piece, x, y);
+           TurnPairsToTheirPartners(doc, made, piece, x, y);
 }
 
 // The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1
@@ -332,8 +330,8 @@ void SingleCarrierNeckRows(const CKorvaneDoc& doc, const DesignGrids& grids, int
     if (controller < 1 || controller > 4) return;
     for (int row = std::max(first, 0), end = StripEnd(grids); row < end; ++row) {
         uint8_t* strip = StripOf(grids, row);
-        if (strip[kStripKnitTypeCol] == kVNeckKnitType && strip[kStripSubModeCol] == kTwoCarrierNeck)
-            strip[kStripSubModeCol] = kOneCarrierNeck;
+        if (strip[kStripKnitTypeCol] == ZtKnit::kVNeck && strip[kStripSubModeCol] == ZtKnit::kVNeckSidesInOneRow)
+            strip[kStripSubModeCol] = ZtKnit::kVNeckSidesApart;
     }
 }
 
@@ -695,6 +693,8 @@ bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigin
     }
     int bottom = grids.height;
     for (const int piece : placed) bottom = std::min(bottom, origins[piece]->y - 1);
+    // The design is planned whole once, with every piece of the Enter expanded.
+    if (!EndTheDesignOnTheLeft(doc, bottom + 1)) return false;
     // The front's settings when it is placed, as it is expanded last.
     const int keep = MadeOf(pieces, placed.back()).settings.outnum1;
     SingleCarrierNeckRows(doc, grids, bottom);
@@ -721,11 +721,6 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
     if (!expanded) {
         edit.Cancel();
         return {NeckRefusal(doc, pieces, placed).value_or(kCanvasRefusal)};
-    }
-    for (const int piece : {0, 1}) {
-        ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
-        if (placed[piece] && shaped.made != nullptr)
-            shaped.twoCarrierTail = TailHasTwoCarrierRows(*shaped.made) ? shaped.made->spec.tailName : "";
     }
     for (ShapedPiece& piece : doc.Pieces()) piece.Lift();
     edit.Commit();

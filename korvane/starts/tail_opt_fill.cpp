@@ -110,14 +110,4 @@ void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, i
                             0.0F, {});
 }
 
-bool TailHasTwoCarrierRows(const PieceResult& made) {
-    constexpr uint8_t kVNeck = 91;
-    constexpr uint8_t kBothSidesInOnePass = 2;
-    const std::optional<TailBlock> block = MakeTailBlock(made);
-    if (!block) return false;
-    for (int row = 0; row < block->N(); ++row)
-        if (block->At(row, 54) == kVNeck && block->At(row, 55) == kBothSidesInOnePass) return true;
-    return false;
-}
-
 }  // namespace korvane

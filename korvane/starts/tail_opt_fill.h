@@ -17,10 +17,6 @@ struct PieceResult;
 // rows of 132 bytes, row 0 first; tail rows beyond the strip are dropped.
 void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, int32_t rows);
 
-// Whether those tail rows knit both sides of a split row in one pass (knit type 91, style
-// 2), as the waste yarn of wide "ZTT" overhangs does.
-bool TailHasTwoCarrierRows(const PieceResult& made);
-
 // The placeholders of a block read from a tail template file (`rows` rows of 132 bytes,
 // the span's bytes at most), replaced by the values of `set`: 2 in columns 24, 35, 39, 43
 // and 47 by [Density] CAIX; in column 59 a 1 by FSYN1 and a 14 by FSYN3; in column 60 an

@@ -69,7 +69,7 @@ void TailBlock::Y(int from, int to, int a, int b) {
 }
 
 void TailBlock::KnitType(int from, int to, int kind) {
-    Put(from, to, 54, 91);
+    Put(from, to, ZT_OPT::kKnitType, ZtKnit::kVNeck);
     Put(from, to, 55, kind);
 }
 

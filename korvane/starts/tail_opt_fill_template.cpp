@@ -8,6 +8,7 @@
 #include "korvane/starts/tail_opt_fill.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 #include "platform/win/program_folder.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -61,7 +62,7 @@ void ApplyZttColumns(TailBlock& b, bool hasNeck, int topWidth) {
     for (int r = 0; r < n; ++r) {
         for (const int column : {25, 36, 40, 44, 48}) b.Put(r, column, set.dumu2);
         // Knit-type rows keep the file's carriers.
-        if (b.At(r, 54) != 91) b.Y(r, r, c.f1, 0);
+        if (b.At(r, ZT_OPT::kKnitType) != ZtKnit::kVNeck) b.Y(r, r, c.f1, 0);
     }
     if (n == 32) {
         b.Y(0, 21, c.f1, c.f2);

@@ -2,6 +2,7 @@
 // 16). Mode 8 writes the carriers as zt.ini holds them, the others as the strip holds
 // them.
 #include "korvane/starts/tail_opt_fill_block.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -199,7 +200,7 @@ void FillTailMode7(TailBlock& b) {
     if (s == 2) {
         b.Y(0, 1, c.g1, c.g2);
         b.Y(2, 3, c.f3, c.f4);
-        b.KnitType(4, 21, 2);
+        b.KnitType(4, 21, ZtKnit::kVNeckSidesInOneRow);
         b.Y(22, 22, c.f1, kWideKeep);
         b.Y(23, 23, c.f2, kWideKeep);
         b.Y(24, 25, c.g1, c.g2);
@@ -207,7 +208,7 @@ void FillTailMode7(TailBlock& b) {
     } else {
         b.Y(0, 0, c.g1, kWideKeep);
         b.Y(1, 1, c.f2, kWideKeep);
-        b.KnitType(2, 20, 2);
+        b.KnitType(2, 20, ZtKnit::kVNeckSidesInOneRow);
         b.Y(22, last, c.f1, kWideKeep);
         b.Y(25, 25, c.g1, kWideKeep);
     }
@@ -232,7 +233,7 @@ void FillTailMode7Unset(TailBlock& b) {
     b.Y(0, 1, c.g1, c.g2);
     b.Y(12, 13, c.g1, c.g2);
     for (const int row : {2, 11, 14}) b.Y(row, row, c.f2, kWideKeep);
-    b.KnitType(3, 10, 1);
+    b.KnitType(3, 10, ZtKnit::kVNeckSidesApart);
     b.Y(15, last, c.f1, c.f2);
     b.Z(0, 1, 1);
     b.Z(2, 11, 3);

@@ -10,8 +10,6 @@ namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kOneRow = 2;  // option byte 55: both sides in one machine row
-
 int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint8_t** cur,
              uint8_t* step, int16_t row, int16_t wd0) {
     const bool con = side == Side::Con;
@@ -24,7 +22,7 @@ int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint
         return (con ? e.ProcessZTVCllrCon3(opt, optWidth, rows, cur, step, row, wd0)
                     : e.ProcessZTVCllrDat3(opt, optWidth, rows, cur, step, row, wd0)) >= 0;
     }
-    if (e.OptByte(opt, optWidth, row, ZT_OPT::kStyle) == kOneRow && wide) {
+    if (e.OptByte(opt, optWidth, row, ZT_OPT::kStyle) == ZtKnit::kVNeckSidesInOneRow && wide) {
         return (con ? e.ProcessZTVCllrCon2(opt, optWidth, rows, cur, step, row, wd0)
                     : e.ProcessZTVCllrDat2(opt, optWidth, rows, cur, step, row, wd0)) != 0;
     }

@@ -87,7 +87,7 @@ int CCheck::CheckVarnMode(const uint8_t* records, int recordWidth, int rows) {
         const uint8_t* opt = records + (r - 1) * stride;
         const uint8_t type = opt[ZT_OPT::kKnitType];
         if (type == ZtKnit::kFastIntasia) return FailRow(ZT_CHK_DOT_INTASIA, r);
-        if (type == ZtKnit::kVNeck && opt[ZT_OPT::kStyle] == 2) {
+        if (type == ZtKnit::kVNeck && opt[ZT_OPT::kStyle] == ZtKnit::kVNeckSidesInOneRow) {
             return FailRow(ZT_CHK_NECK_TWO_GAUZE, r);
         }
     }

@@ -106,6 +106,10 @@ inline constexpr uint8_t kAirLayer = 76;
 inline constexpr uint8_t kComplex = 77;  // one pass per carrier
 inline constexpr uint8_t kIntasia = 81;
 inline constexpr uint8_t kVNeck = 91;
+// Byte 55 ("式样") of a V-neck row: both sides knitted in one machine row, each with its
+// carrier, or each side in a machine row of its own.
+inline constexpr uint8_t kVNeckSidesApart = 1;
+inline constexpr uint8_t kVNeckSidesInOneRow = 2;
 
 // Knit type with 1 read as 0.
 constexpr uint8_t Normalize(uint8_t type) { return type == kPlainAlias ? kPlain : type; }

@@ -451,33 +451,42 @@ TEST_F(CompileChecksOnDesign, ACamLockedTwoSystemMachineIsCheckedAsOneSystem) {
 }
 
 // A row knitting both sides of a split row with two carriers in one pass, on a
-// controller that knits none, is named as the design's pieces knit such rows: a neck,
-// the tail of the head yarn that Enter wrote so, or both.
+// controller that knits none, is named after what knits such rows in the design: a
+// neck, the tail of the head yarn that Enter wrote so (from its start mark 3 in column
+// 95), or both. The first such row is refused.
 TEST_F(CompileChecksOnDesign, TwoCarrierSplitRowsAreNamedAfterWhatKnitsThem) {
     struct Case {
-        const char* tail;  // the head yarn of piece 0's split tail rows
-        int neckRow;       // piece 1's
+        int tailStart;              // the row index marked 3; −1 for none
+        std::vector<int> split;     // the row indexes of split rows
         const char* refusal;
     };
     const Case cases[] = {
-        {"", 0, "您的机型不支持开领双纱嘴模式: 第3行"},
-        {"", 40, "您的机型不支持开领双纱嘴模式: 第3行"},
-        {"ZTT", 0, "您的机型不支持机头纱ZTT的双纱嘴模式: 第3行"},
-        {"ZTT", 40, "您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第3行"},
+        {-1, {2}, "您的机型不支持开领双纱嘴模式: 第3行"},
+        {1, {2}, "您的机型不支持机头纱ZTT的双纱嘴模式: 第3行"},
+        {2, {1, 2}, "您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第2行"},
+        {0, {0}, "您的机型不支持机头纱ZTT的双纱嘴模式: 第1行"},
+        // A split row above the end row is not compiled, so it names nothing.
+        {1, {2, 5}, "您的机型不支持机头纱ZTT的双纱嘴模式: 第3行"},
     };
-    Strip(2)[ZT_OPT::kKnitType] = 91;
-    Strip(2)[ZT_OPT::kStyle] = 2;
     doc.SetMachineFlags(kKind1 | 1u << kControllerShift);  // "tarvel1.0"
-    for (const Case& c : cases) {
-        for (ShapedPiece& piece : doc.Pieces()) piece.made = std::make_shared<const PieceResult>();
-        doc.Pieces()[0].twoCarrierTail = c.tail;
-        doc.GetShapePiece(1).info.neckRow = static_cast<int16_t>(c.neckRow);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        for (int r = 0; r < kRows; ++r) {
+            Strip(r)[ZT_OPT::kKnitType] = 0;
+            Strip(r)[ZT_OPT::kStyle] = 0;
+            Strip(r)[ZT_OPT::kEndMark] = r == 3 ? 1 : 0;
+        }
+        if (c.tailStart >= 0) Strip(c.tailStart)[ZT_OPT::kEndMark] = 3;
+        for (const int r : c.split) {
+            Strip(r)[ZT_OPT::kKnitType] = 91;
+            Strip(r)[ZT_OPT::kStyle] = 2;
+        }
         const size_t before = host.RedTexts().size();
         CompileMachine m;
         EXPECT_FALSE(Check(m));
         const std::vector<std::string> red = host.RedTexts();
         ASSERT_EQ(red.size(), before + 1);
-        EXPECT_EQ(red.back(), c.refusal) << c.tail << ", neck row " << c.neckRow;
+        EXPECT_EQ(red.back(), c.refusal) << "case " << i;
     }
 }
 

@@ -1,5 +1,5 @@
-// The head-yarn tails read back from a strip: split rows of two carriers count only
-// inside a tail, from its start mark up to the next other mark.
+// The split rows of two carriers a strip holds, inside a tail (from its start mark up to
+// the next other mark) or outside every tail.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,33 +32,37 @@ std::vector<uint8_t> Strip(const std::vector<Row>& rows) {
     return strip;
 }
 
-TEST(SplitTailRows, OnlyTwoCarrierRowsInsideATailCount) {
+TEST(SplitTailRows, TwoCarrierRowsAreFoundInsideOrOutsideTails) {
     struct Case {
         const char* what;
         std::vector<Row> rows;
-        bool split;
+        bool inTail, outside;
     };
     const Case cases[] = {
-        {"a tail's split row", {{4, 3, 0}, {7, 0, 2}, {11, 16, 0}}, true},
-        {"split on the tail's first row", {{4, 3, 2}}, true},
-        {"one carrier a side", {{4, 3, 0}, {7, 0, 1}}, false},
-        {"a neck's split row below the tail", {{2, 0, 2}, {4, 3, 0}, {11, 16, 0}}, false},
-        {"no tail at all", {{7, 0, 2}}, false},
-        {"above the tail's end", {{4, 3, 0}, {6, 6, 0}, {8, 0, 2}}, false},
-        {"in a second tail", {{1, 3, 0}, {3, 16, 0}, {6, 3, 0}, {9, 0, 2}}, true},
+        {"a tail's split row", {{4, 3, 0}, {7, 0, 2}, {11, 16, 0}}, true, false},
+        {"split on the tail's first row", {{4, 3, 2}}, true, false},
+        {"one carrier a side", {{4, 3, 0}, {7, 0, 1}}, false, false},
+        {"a neck's split row below the tail", {{2, 0, 2}, {4, 3, 0}, {11, 16, 0}}, false, true},
+        {"no tail at all", {{7, 0, 2}}, false, true},
+        {"above the tail's end", {{4, 3, 0}, {6, 6, 0}, {8, 0, 2}}, false, true},
+        {"in a second tail", {{1, 3, 0}, {3, 16, 0}, {6, 3, 0}, {9, 0, 2}}, true, false},
+        {"a neck's and a tail's", {{2, 0, 2}, {4, 3, 0}, {5, 0, 2}}, true, true},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> strip = Strip(c.rows);
-        EXPECT_EQ(korvane::HasSplitTailRows(strip, kRows), c.split) << c.what;
+        const korvane::SplitRowPlaces found = korvane::FindSplitRows(strip, kRows);
+        EXPECT_EQ(found.inTail, c.inTail) << c.what;
+        EXPECT_EQ(found.outsideTails, c.outside) << c.what;
     }
 }
 
 // A row count beyond the bytes given reads only the rows the bytes hold.
 TEST(SplitTailRows, ReadsNoRowBeyondTheStrip) {
     const std::vector<uint8_t> strip = Strip({{4, 3, 0}, {9, 0, 2}});
-    EXPECT_FALSE(korvane::HasSplitTailRows(std::span(strip).first(9 * ZT_OPT::kSize), kRows));
-    EXPECT_FALSE(korvane::HasSplitTailRows(strip, -1));
-    EXPECT_TRUE(korvane::HasSplitTailRows(strip, kRows + 5));
+    EXPECT_FALSE(korvane::FindSplitRows(std::span(strip).first(9 * ZT_OPT::kSize), kRows).inTail);
+    EXPECT_FALSE(korvane::FindSplitRows(strip, -1).inTail);
+    EXPECT_TRUE(korvane::FindSplitRows(strip, kRows + 5).inTail);
+    EXPECT_FALSE(korvane::FindSplitRows(Strip({{9, 0, 2}}), 9).outsideTails);
 }
 
 }  // namespace split_tail_rows_test

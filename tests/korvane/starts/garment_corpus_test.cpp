@@ -916,6 +916,53 @@ TEST(GarmentCorpus, NecklessPiecesWithoutAHeadYarnEndWithTheCarriageHome) {
     }
 }
 
+// A two-system neckless piece whose form kept a neck position ends its body with Gauze2
+// (6) and its final bind-off with Gauze1 (5), both from the left and both left on the
+// right. Each crosses home in a row of its own, 5 first, over the last row's needles
+// without knitting (code 16, the carrier alone in column 59); the rows below are those
+// the piece knits. Gauze2 stayed on the right ("纱嘴没有回到原位: 6").
+TEST(GarmentCorpus, EveryCarrierLeftOnTheRightCrossesHomeAtTheEnd) {
+    const std::vector<tagSHAPEROW> finalBindOff{Step('0', 20), Step('G', 1, 2, 5), Step('L', 0.5f, 2), Step('0', 1)};
+    PieceForm p = Minimal(60, finalBindOff, 2);
+    p.tailItem = 0;  // "NO"
+    p.neckTurns = 12;
+    p.controller = zt_test::kControllerZt;
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(p.controller, 2);
+    Fill(pipeline.Form(), p);
+    ASSERT_TRUE(pipeline.Execute());
+    ASSERT_TRUE(pipeline.Place({2, 1}));
+    ASSERT_TRUE(pipeline.Expand());
+    const korvane::CKorvaneDoc& doc = pipeline.Doc();
+    const auto strip = [&](int row, int column) {
+        return doc.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + static_cast<size_t>(column)];
+    };
+    const auto codes = [&](int row) {
+        const uint8_t* cells = doc.GetPlane(0) + static_cast<size_t>(row) * doc.GetRowStride();
+        return std::vector<uint8_t>(cells, cells + doc.GetWidth());
+    };
+    int end = 0;
+    while (end < doc.GetHeight() && strip(end, 95) == 0) ++end;
+    ASSERT_GE(end, 2);
+    EXPECT_EQ(strip(end, 95), 16);
+    const std::vector<uint8_t> knitted = codes(end - 2);
+    for (const int carrier : {5, 6}) {
+        const int row = end - 6 + carrier;
+        EXPECT_EQ(strip(row, 54), 0) << row;
+        EXPECT_EQ(strip(row, 59), carrier) << row;
+        EXPECT_EQ(strip(row, 60), 0) << row;
+        std::vector<uint8_t> crossing = knitted;
+        for (uint8_t& code : crossing) code = code != 0 ? 16 : 0;
+        EXPECT_EQ(codes(row), crossing) << row;
+    }
+    EXPECT_EQ(strip(end - 2, 59), 5);
+    for (const int kind : {2, 3}) {
+        const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+        EXPECT_TRUE(result.Passed()) << result.Describe();
+        for (const std::string& line : result.statusLines) EXPECT_NE(line.rfind("纱嘴没有回到原位", 0), 0u) << line;
+    }
+}
+
 // Seeded pieces with a head yarn and both pairs set, once starting on the left (3 and 4)
 // and once on the right (13 and 14): each either compiles or is refused by Enter with a
 // message that names the pair. The side a pair must start on depends on the body below
@@ -1018,6 +1065,19 @@ TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefuse
     EXPECT_EQ(outcome.faults, std::vector<std::string>{});
 }
 
+// The red lines of the project saved at `base` (without extension), opened again and
+// compiled for "tarvel1.0", which the compile refuses.
+std::vector<std::string> CompiledForTarvelOnceReopened(const std::string& base) {
+    korvane::CKorvaneDoc reopened;
+    if (!korvane::OnOpenDocument(reopened, base + ".sch")) return {"not opened"};
+    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
+                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
+    korvane::RecordingHost host;
+    EXPECT_FALSE(korvane::RunCompile(
+        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
+    return host.RedTexts();
+}
+
 // The project keeps no record of the pieces: opened again, the design's tail rows still
 // tell that the split rows are the head yarn's, and "tarvel1.0" names it, not a neck.
 TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
@@ -1027,14 +1087,30 @@ TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
     const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
     ASSERT_TRUE(saved.Passed());
 
-    korvane::CKorvaneDoc reopened;
-    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
-    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
-                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
-    korvane::RecordingHost host;
-    EXPECT_FALSE(korvane::RunCompile(
-        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
-    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
+    EXPECT_EQ(CompiledForTarvelOnceReopened(saved.base),
+              std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
+}
+
+// A one-system front whose neck knits both shoulders in one pass (split rows of two
+// carriers in its neck) with a back stacked on it whose "ZTT" tail overhangs wide (split
+// rows of two carriers in its tail). Refused on "tarvel1.0", the design names both, as
+// expanded and as opened again.
+TEST(GarmentCorpus, AReopenedDesignNamesTheNeckAndTheHeadYarnOfItsSplitRows) {
+    PieceForm back = WideZttPiece();
+    back.back = true;
+    const PieceForm front = WithNeck(Minimal(60, {Step('0', 60)}), 10, 40, {Narrowing('-', 1, 1, 5, 2), Step('0', 3)});
+    zt_test::GarmentPipeline pipeline(400, 700);
+    pipeline.SetMachine(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(PlaceFormed(pipeline, front, {2, 1})) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(PlaceFormed(pipeline, back, {2, 200})) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(pipeline.Expand());
+    const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(saved.Passed()) << saved.Describe();
+    const zt_test::PieceCompile fresh = pipeline.Compile(zt_test::kControllerTarvel10, 2);
+    ASSERT_EQ(fresh.redLines.size(), 1u) << fresh.Describe();
+    EXPECT_EQ(fresh.redLines[0].rfind("您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第", 0), 0u) << fresh.redLines[0];
+
+    EXPECT_EQ(CompiledForTarvelOnceReopened(saved.base), fresh.redLines);
 }
 
 // Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so

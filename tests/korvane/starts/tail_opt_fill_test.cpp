@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/split_tail_rows.h"
 #include "korvane/starts/tail_opt_fill.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 #include "tests/korvane/shaping/mould_fixture.h"
@@ -112,9 +113,9 @@ TEST_F(TailFill, TemplateNameFollowsHeadYarnAndSystems) {
     }
 }
 
-// Only rows that knit both sides of a split row in one pass (knit type 91, style 2)
-// count: those of the wide ZTT tail (mode 7) with FSYN3 and FSYN4 set, or of a template
-// that holds such rows.
+// The strip's tail holds rows that knit both sides of a split row in one pass (knit type
+// 91, style 2), inside its start mark, only for the wide ZTT tail (mode 7) with FSYN3 and
+// FSYN4 set, or for a template that holds such rows.
 TEST_F(TailFill, TwoCarrierRowsAreThoseOfTheWideZttTail) {
     Bytes split(30 * static_cast<size_t>(kRow), 0);
     split[static_cast<size_t>(5) * kRow + 54] = 91;
@@ -142,7 +143,9 @@ TEST_F(TailFill, TwoCarrierRowsAreThoseOfTheWideZttTail) {
         Piece(c.ini, c.style, c.left, c.right, 200, c.twoSystems);
         std::filesystem::remove(folder_ / "Tail/ZTT30");
         if (c.zttTemplate != nullptr) WriteTemplate("ZTT30", TemplateFile(kRow, 30, *c.zttTemplate));
-        EXPECT_EQ(korvane::TailHasTwoCarrierRows(MadeNow()), c.twoCarrierRows)
+        const korvane::SplitRowPlaces split = korvane::FindSplitRows(Fill(), 64);
+        EXPECT_FALSE(split.outsideTails);
+        EXPECT_EQ(split.inTail, c.twoCarrierRows)
             << c.left << " and " << c.right << ", " << (c.twoSystems ? 2 : 1) << " systems, " << c.ini;
     }
 }
@@ -399,7 +402,7 @@ TEST_F(TailFill, ShippedThirtyRowTemplateKnitsTheBlocksAsModeSeven) {
             EXPECT_EQ(At(mode9, r, 60), 0) << r;
         }
     }
-    EXPECT_TRUE(korvane::TailHasTwoCarrierRows(MadeNow()));
+    EXPECT_TRUE(korvane::FindSplitRows(mode9, 64).inTail);
 }
 
 // The straight piece placed at row 1: its tail rows 123-142 are mode 1's.
