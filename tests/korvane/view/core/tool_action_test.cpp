@@ -75,12 +75,24 @@ TEST_F(RecordedCommit, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     EXPECT_EQ(recorder.changes[0].planes, kUndoFlagPlane1);
     EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(1), doc.GetPlane(1) + doc.GetPlaneSize()), working);
 
-    // Nothing changed: still one undo step, naming no cells.
+}
+
+// A commit that changes nothing is no edit: no undo step that would undo nothing, no
+// modified mark, no news to the views.
+TEST_F(RecordedCommit, ACommitOfNoCellsStoresNoStepAndLeavesTheDesignUnmarked) {
+    const int stride = doc.GetRowStride();
+    doc.GetPlane(1)[2 * stride + 3] = 4;
+    doc.SetModifiedFlag(false);
     working = LayerWith(doc.GetPlane(1), 9, 7, {});
-    ASSERT_TRUE(StoreCanvas(doc, 1, working));
-    ASSERT_EQ(recorder.changes.size(), 2u);
-    EXPECT_EQ(recorder.changes[1].cells, DocRect{});
-    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
+    working[2 * stride + 3] = 4;  // the code the cell holds already
+    EXPECT_TRUE(StoreCanvas(doc, 1, working));
+    EXPECT_TRUE(StoreCanvas(doc, 1, working, DocRect{0, 0, 4, 4}));
+    EXPECT_TRUE(StoreCells(doc, 1, PendingCells{}));
+    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(OnUndo(doc));
+    EXPECT_EQ(doc.GetPlane(1)[2 * stride + 3], 4);
 }
 
 TEST_F(RecordedCommit, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
