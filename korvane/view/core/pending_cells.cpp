@@ -18,6 +18,73 @@ std::optional<uint8_t> PendingCells::At(int32_t col, int32_t row) const {
     return codes[at];
 }
 
+void PendingCells::Add(const PendingCells& over) {
+    if (over.Empty()) return;
+    if (Empty()) {
+        *this = over;
+        return;
+    }
+    const DocRect& o = over.rect;
+    const bool inside = o.col >= rect.col && o.row >= rect.row && o.col + o.cols <= rect.col + rect.cols &&
+                        o.row + o.rows <= rect.row + rect.rows;
+    if (!inside) {
+        const int32_t left = std::min(rect.col, o.col), bottom = std::min(rect.row, o.row);
+        const int32_t right = std::max(rect.col + rect.cols, o.col + o.cols);
+        const int32_t top = std::max(rect.row + rect.rows, o.row + o.rows);
+        PendingCells both;
+        both.rect = {left, bottom, right - left, top - bottom};
+        const size_t count = static_cast<size_t>(both.rect.cols) * static_cast<size_t>(both.rect.rows);
+        both.codes.assign(count, 0);
+        both.written.assign(count, 0);
+        both.Add(*this);
+        *this = std::move(both);
+    }
+    for (int32_t r = 0; r < o.rows; ++r) {
+        const size_t from = static_cast<size_t>(r) * static_cast<size_t>(o.cols);
+        const size_t to = static_cast<size_t>(o.row - rect.row + r) * static_cast<size_t>(rect.cols) +
+                          static_cast<size_t>(o.col - rect.col);
+        for (int32_t c = 0; c < o.cols; ++c) {
+            if (from + c >= over.written.size() || over.written[from + c] == 0) continue;
+            codes[to + c] = over.codes[from + c];
+            written[to + c] = 1;
+        }
+    }
+}
+
+void PendingCells::DropRows(int32_t first, int32_t end) {
+    const int32_t low = std::max(first, rect.row), high = std::min(end, rect.row + rect.rows);
+    if (Empty() || low >= high) return;
+    const size_t cols = static_cast<size_t>(rect.cols);
+    std::fill(written.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(low - rect.row) * cols),
+              written.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(high - rect.row) * cols), 0);
+}
+
+PendingCells PendingCells::Trimmed() const {
+    int32_t first = rect.cols, last = -1, low = rect.rows, high = -1;
+    for (int32_t r = 0; r < rect.rows && !Empty(); ++r) {
+        for (int32_t c = 0; c < rect.cols; ++c) {
+            if (written[static_cast<size_t>(r) * static_cast<size_t>(rect.cols) + static_cast<size_t>(c)] == 0)
+                continue;
+            first = std::min(first, c);
+            last = std::max(last, c);
+            low = std::min(low, r);
+            high = r;
+        }
+    }
+    if (high < 0) return {};
+    PendingCells cells;
+    cells.rect = {rect.col + first, rect.row + low, last - first + 1, high - low + 1};
+    const size_t cols = static_cast<size_t>(cells.rect.cols);
+    for (int32_t r = low; r <= high; ++r) {
+        const auto from = static_cast<std::ptrdiff_t>(static_cast<size_t>(r) * static_cast<size_t>(rect.cols) +
+                                                      static_cast<size_t>(first));
+        cells.codes.insert(cells.codes.end(), codes.begin() + from, codes.begin() + from + static_cast<std::ptrdiff_t>(cols));
+        cells.written.insert(cells.written.end(), written.begin() + from,
+                             written.begin() + from + static_cast<std::ptrdiff_t>(cols));
+    }
+    return cells;
+}
+
 PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height,
                             const DocRect& within) {
     if (layer == nullptr || grid == nullptr || width < 1 || height < 1) return {};
@@ -59,6 +126,15 @@ PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t w
 
 PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height) {
     return CellsDiffering(layer, grid, width, height, {0, 0, width, height});
+}
+
+void CopyRows(const uint8_t* from, uint8_t* to, int32_t width, int32_t height, MadeRows rows) {
+    if (from == nullptr || to == nullptr || width < 1) return;
+    const int32_t low = std::clamp(rows.first, 0, std::max(height, 0));
+    const int32_t high = std::clamp(rows.end, low, std::max(height, 0));
+    const size_t stride = static_cast<size_t>(Stride(width));
+    std::copy(from + static_cast<size_t>(low) * stride, from + static_cast<size_t>(high) * stride,
+              to + static_cast<size_t>(low) * stride);
 }
 
 std::vector<uint8_t> LayerWith(const uint8_t* layer, int32_t width, int32_t height, const PendingCells& cells) {

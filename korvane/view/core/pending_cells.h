@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,7 +21,27 @@ struct PendingCells {
     bool Empty() const { return rect.cols <= 0 || rect.rows <= 0; }
     // The code written at the 0-based cell, or nothing.
     std::optional<uint8_t> At(int32_t col, int32_t row) const;
+    // `over` written after these cells: the cells of both, those of `over` where they meet.
+    // Written in place when `over` lies inside the rectangle.
+    void Add(const PendingCells& over);
+    // Rows first..end-1 no longer written (the rectangle stays).
+    void DropRows(int32_t first, int32_t end);
+    // The same cells in the rectangle around them; none when no cell is written.
+    PendingCells Trimmed() const;
 };
+
+// The rows of an event's grid that were made for it (0-based, end excluded): the layer
+// with the pending cells over it there; the other rows of the grid mean nothing.
+struct MadeRows {
+    int32_t first = 0;
+    int32_t end = INT32_MAX;
+
+    bool Covers(int32_t low, int32_t high) const { return first <= low && high <= end; }
+};
+
+// Rows `rows` of `from` copied into `to` (both width × height codes, rows padded; the
+// rows are cut to the height).
+void CopyRows(const uint8_t* from, uint8_t* to, int32_t width, int32_t height, MadeRows rows);
 
 // The cells of `grid` that differ from `layer` within `within` (both width × height codes
 // in rows padded to a multiple of 4 bytes); none without both.

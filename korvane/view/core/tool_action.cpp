@@ -23,10 +23,11 @@ bool StoreCells(CKorvaneDoc& doc, int layer, const PendingCells& cells) {
     uint8_t* plane = doc.GetPlane(layer);
     if (plane == nullptr) return false;
     // Nothing to write is no edit: an undo step would undo nothing and mark the design.
-    if (cells.Empty()) return true;
-    DocEdit edit(doc, LayerUndoFlag(layer), cells.rect);
-    PutCells(plane, doc.GetWidth(), doc.GetHeight(), cells, 0, doc.GetHeight());
-    edit.Commit(cells.rect);
+    const PendingCells written = cells.Trimmed();
+    if (written.Empty()) return true;
+    DocEdit edit(doc, LayerUndoFlag(layer), written.rect);
+    PutCells(plane, doc.GetWidth(), doc.GetHeight(), written, 0, doc.GetHeight());
+    edit.Commit(written.rect);
     return true;
 }
 

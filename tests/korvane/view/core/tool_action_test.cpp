@@ -163,6 +163,57 @@ TEST(ToolActionTest, TheCanvasIsThePlaneAsItIsWithThePendingCellsOverIt) {
     EXPECT_TRUE(LayerWith(nullptr, 7, 5, pending).empty());
 }
 
+// An event that made only some rows replaces the pending cells of those rows and keeps
+// the others: cells are added over (in place inside the rectangle, growing it outside),
+// a row's cells are dropped, and the commit writes the cells left, in their own
+// rectangle, or nothing at all.
+TEST(ToolActionTest, PendingCellsOfSomeRowsAreReplacedAndTheRestKept) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(6, 5));
+    const int stride = doc.GetRowStride();
+    const uint8_t* plane = doc.GetPlane(0);
+    std::vector<uint8_t> grid(plane, plane + doc.GetPlaneSize());
+    grid[1 * stride + 1] = 3;  // (2, 2)
+    grid[1 * stride + 2] = 4;  // (3, 2)
+    PendingCells cells = CellsDiffering(plane, grid.data(), 6, 5);
+    ASSERT_EQ(cells.rect, (DocRect{1, 1, 2, 1}));
+
+    grid.assign(plane, plane + doc.GetPlaneSize());
+    grid[3 * stride + 4] = 7;  // (5, 4): outside the rectangle
+    cells.Add(CellsDiffering(plane, grid.data(), 6, 5));
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 3}));
+    EXPECT_EQ(cells.At(1, 1), 3);
+    EXPECT_EQ(cells.At(2, 1), 4);
+    EXPECT_EQ(cells.At(4, 3), 7);
+    EXPECT_EQ(cells.At(3, 2), std::nullopt);
+
+    grid.assign(plane, plane + doc.GetPlaneSize());
+    grid[1 * stride + 2] = 9;  // (3, 2) again: inside, the later code wins
+    cells.Add(CellsDiffering(plane, grid.data(), 6, 5));
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 3}));
+    EXPECT_EQ(cells.At(2, 1), 9);
+    EXPECT_EQ(cells.At(1, 1), 3);
+
+    PendingCells upper = cells;
+    upper.DropRows(0, 2);
+    EXPECT_EQ(upper.At(1, 1), std::nullopt);
+    EXPECT_EQ(upper.At(4, 3), 7);
+    const PendingCells trimmed = upper.Trimmed();
+    EXPECT_EQ(trimmed.rect, (DocRect{4, 3, 1, 1}));
+    EXPECT_EQ(trimmed.At(4, 3), 7);
+    EXPECT_EQ(trimmed.codes.size(), 1u);
+
+    ASSERT_TRUE(StoreCells(doc, 0, upper));
+    EXPECT_EQ(doc.GetPlane(0)[3 * stride + 4], 7);
+    EXPECT_EQ(doc.GetPlane(0)[1 * stride + 1], 0);
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+    // Every row dropped: a rectangle without a cell is nothing to store.
+    cells.DropRows(0, 5);
+    EXPECT_TRUE(cells.Trimmed().Empty());
+    ASSERT_TRUE(StoreCells(doc, 0, cells));
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+}
+
 TEST(ToolActionTest, ACanvasOfAnotherSizeIsDroppedNotStored) {
     CKorvaneDoc doc;
     ASSERT_TRUE(doc.CreateCanvas(6, 2));
