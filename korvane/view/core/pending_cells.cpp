@@ -85,6 +85,64 @@ PendingCells PendingCells::Trimmed() const {
     return cells;
 }
 
+PendingCells CellsDrawn(int32_t width, int32_t height, const std::function<void(uint8_t* grid)>& draw) {
+    if (width < 1 || height < 1) return {};
+    // Drawn on grids of 0 and of 255: a cell the drawing writes holds the same code in
+    // both, a cell it leaves holds its blank in each.
+    const size_t stride = static_cast<size_t>(Stride(width));
+    std::vector<uint8_t> low(stride * static_cast<size_t>(height), 0), high(low.size(), 0xFF);
+    draw(low.data());
+    draw(high.data());
+    const auto written = [&](int32_t c, int32_t r) {
+        const size_t at = static_cast<size_t>(r) * stride + static_cast<size_t>(c);
+        return low[at] == high[at];
+    };
+    int32_t left = width, right = -1, bottom = height, top = -1;
+    for (int32_t r = 0; r < height; ++r) {
+        for (int32_t c = 0; c < width; ++c) {
+            if (!written(c, r)) continue;
+            left = std::min(left, c);
+            right = std::max(right, c);
+            bottom = std::min(bottom, r);
+            top = std::max(top, r);
+        }
+    }
+    if (right < 0) return {};
+    PendingCells cells;
+    cells.rect = {left, bottom, right - left + 1, top - bottom + 1};
+    const size_t count = static_cast<size_t>(cells.rect.cols) * static_cast<size_t>(cells.rect.rows);
+    cells.codes.assign(count, 0);
+    cells.written.assign(count, 0);
+    for (int32_t r = bottom; r <= top; ++r) {
+        for (int32_t c = left; c <= right; ++c) {
+            if (!written(c, r)) continue;
+            const size_t at = static_cast<size_t>(r - bottom) * static_cast<size_t>(cells.rect.cols) +
+                              static_cast<size_t>(c - left);
+            cells.codes[at] = low[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
+            cells.written[at] = 1;
+        }
+    }
+    return cells;
+}
+
+std::optional<DocRect> ChangedRect(const PendingCells& cells, const uint8_t* grid, int32_t width, int32_t height) {
+    if (grid == nullptr || cells.Empty()) return std::nullopt;
+    const size_t stride = static_cast<size_t>(Stride(width));
+    int32_t left = width, right = -1, bottom = height, top = -1;
+    for (int32_t r = std::max(cells.rect.row, 0); r < std::min(cells.rect.row + cells.rect.rows, height); ++r) {
+        for (int32_t c = std::max(cells.rect.col, 0); c < std::min(cells.rect.col + cells.rect.cols, width); ++c) {
+            const std::optional<uint8_t> code = cells.At(c, r);
+            if (!code || grid[static_cast<size_t>(r) * stride + static_cast<size_t>(c)] == *code) continue;
+            left = std::min(left, c);
+            right = std::max(right, c);
+            bottom = std::min(bottom, r);
+            top = std::max(top, r);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return DocRect{left, bottom, right - left + 1, top - bottom + 1};
+}
+
 PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height,
                             const DocRect& within) {
     if (layer == nullptr || grid == nullptr || width < 1 || height < 1) return {};

@@ -2,15 +2,16 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "korvane/document/doc_change.h"
 
-// What a pending tool action would write: its rectangle and, inside it, the code of each
-// cell it writes. Nothing of the layer it goes over is kept: the view draws these cells
-// over the document's plane, and an event of the action draws into a grid made for that
-// event alone (the plane with these cells over it).
+// What a pending tool action of the pattern view or the function-strip view would write:
+// its rectangle and, inside it, the code of each cell it writes. Nothing of the layer or
+// strip it goes over is kept: the view draws these cells over the document's own, and
+// the commit writes them and nothing else.
 namespace korvane {
 
 struct PendingCells {
@@ -42,6 +43,14 @@ struct MadeRows {
 // Rows `rows` of `from` copied into `to` (both width × height codes, rows padded; the
 // rows are cut to the height).
 void CopyRows(const uint8_t* from, uint8_t* to, int32_t width, int32_t height, MadeRows rows);
+
+// The cells that `draw` writes into a grid of width × height codes (rows padded to a
+// multiple of 4 bytes, row 1 first), with the codes it writes. The drawing is run on
+// blank grids, never on the layer: it must write its cells whatever they hold.
+PendingCells CellsDrawn(int32_t width, int32_t height, const std::function<void(uint8_t* grid)>& draw);
+// The rectangle around the cells whose writing would change `grid` (width × height
+// codes, rows padded); none when the grid holds those codes already.
+std::optional<DocRect> ChangedRect(const PendingCells& cells, const uint8_t* grid, int32_t width, int32_t height);
 
 // The cells of `grid` that differ from `layer` within `within` (both width × height codes
 // in rows padded to a multiple of 4 bytes); none without both.

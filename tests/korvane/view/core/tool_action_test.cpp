@@ -214,6 +214,33 @@ TEST(ToolActionTest, PendingCellsOfSomeRowsAreReplacedAndTheRestKept) {
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
 }
 
+// The cells a drawing writes, found without the grid it will go over: codes 0 and 255
+// are cells like any other, a cell it leaves is none, and the rectangle is theirs. Over
+// a grid, only the cells whose code would change make the changed rectangle.
+TEST(ToolActionTest, TheCellsADrawingWritesAreItsOwnWhateverTheyHold) {
+    const int32_t width = 6, height = 4, stride = 8;
+    const PendingCells cells = CellsDrawn(width, height, [&](uint8_t* grid) {
+        grid[1 * stride + 1] = 0;    // (2, 2)
+        grid[1 * stride + 4] = 255;  // (5, 2)
+        grid[2 * stride + 3] = 7;    // (4, 3)
+    });
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 2}));
+    EXPECT_EQ(cells.At(1, 1), 0);
+    EXPECT_EQ(cells.At(4, 1), 255);
+    EXPECT_EQ(cells.At(3, 2), 7);
+    EXPECT_EQ(cells.At(2, 1), std::nullopt);
+    EXPECT_TRUE(CellsDrawn(width, height, [](uint8_t*) {}).Empty());
+
+    std::vector<uint8_t> grid(static_cast<size_t>(stride * height), 9);
+    grid[1 * stride + 1] = 0;
+    grid[1 * stride + 4] = 255;
+    EXPECT_EQ(ChangedRect(cells, grid.data(), width, height), (DocRect{3, 2, 1, 1}));
+    grid[2 * stride + 3] = 7;
+    EXPECT_EQ(ChangedRect(cells, grid.data(), width, height), std::nullopt);
+    PutCells(grid.data(), width, height, cells, 0, height);
+    EXPECT_EQ(grid[1 * stride + 2], 9);
+}
+
 TEST(ToolActionTest, ACanvasOfAnotherSizeIsDroppedNotStored) {
     CKorvaneDoc doc;
     ASSERT_TRUE(doc.CreateCanvas(6, 2));
