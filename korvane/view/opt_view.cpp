@@ -262,9 +262,8 @@ void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m, const Pen
     const DisplayRows rows = Rows();
     const draw::Plane8View strip = rows.View(doc_.GetOptData(), kStripWidth, m.height);
     // The rows in view, the sections stamped in, the pending shape over them.
-    std::vector<uint8_t> shown;
-    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, shown);
-    if (shape != nullptr) DrawShapeOverRows(*shape, strip, visible.firstRow, visible.rows, shown);
+    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, shownRows_);
+    if (shape != nullptr) DrawShapeOverRows(*shape, strip, visible.firstRow, visible.rows, shownRows_);
     draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
 
     CMainFrame* frame = GetMainFrame();

@@ -229,6 +229,8 @@ private:
     KeptFrame keptFrame_;
     // The pending shape's cells rendered for the overlay, kept between paints.
     draw::Raster shapePatch_;
+    // The rows a render shows, kept from render to render.
+    std::vector<uint8_t> shownRows_;
 };
 
 }  // namespace korvane
