@@ -9,6 +9,26 @@ namespace korvane {
 
 using cell_grid::Stride;
 
+namespace {
+
+// The rectangle around the cells of `area` (0-based) for which `set` holds; none without.
+std::optional<DocRect> BoundsWhere(const DocRect& area, const std::function<bool(int32_t col, int32_t row)>& set) {
+    int32_t left = INT32_MAX, right = -1, bottom = INT32_MAX, top = -1;
+    for (int32_t r = area.row; r < area.row + area.rows; ++r) {
+        for (int32_t c = area.col; c < area.col + area.cols; ++c) {
+            if (!set(c, r)) continue;
+            left = std::min(left, c);
+            right = std::max(right, c);
+            bottom = std::min(bottom, r);
+            top = r;
+        }
+    }
+    if (top < 0) return std::nullopt;
+    return DocRect{left, bottom, right - left + 1, top - bottom + 1};
+}
+
+}  // namespace
+
 std::optional<uint8_t> PendingCells::At(int32_t col, int32_t row) const {
     if (col < rect.col || row < rect.row || col >= rect.col + rect.cols || row >= rect.row + rect.rows)
         return std::nullopt;
@@ -60,25 +80,22 @@ void PendingCells::DropRows(int32_t first, int32_t end) {
 }
 
 PendingCells PendingCells::Trimmed() const {
-    int32_t first = rect.cols, last = -1, low = rect.rows, high = -1;
-    for (int32_t r = 0; r < rect.rows && !Empty(); ++r) {
-        for (int32_t c = 0; c < rect.cols; ++c) {
-            if (written[static_cast<size_t>(r) * static_cast<size_t>(rect.cols) + static_cast<size_t>(c)] == 0)
-                continue;
-            first = std::min(first, c);
-            last = std::max(last, c);
-            low = std::min(low, r);
-            high = r;
-        }
-    }
-    if (high < 0) return {};
+    const size_t width = static_cast<size_t>(std::max(rect.cols, 0));
+    const auto isWritten = [&](int32_t c, int32_t r) {
+        return written[static_cast<size_t>(r) * width + static_cast<size_t>(c)] != 0;
+    };
+    const std::optional<DocRect> bounds =
+        Empty() ? std::nullopt : BoundsWhere({0, 0, rect.cols, rect.rows}, isWritten);
+    if (!bounds) return {};
+    const int32_t first = bounds->col, low = bounds->row, high = bounds->row + bounds->rows - 1;
     PendingCells cells;
-    cells.rect = {rect.col + first, rect.row + low, last - first + 1, high - low + 1};
+    cells.rect = {rect.col + first, rect.row + low, bounds->cols, bounds->rows};
     const size_t cols = static_cast<size_t>(cells.rect.cols);
     for (int32_t r = low; r <= high; ++r) {
         const auto from = static_cast<std::ptrdiff_t>(static_cast<size_t>(r) * static_cast<size_t>(rect.cols) +
                                                       static_cast<size_t>(first));
-        cells.codes.insert(cells.codes.end(), codes.begin() + from, codes.begin() + from + static_cast<std::ptrdiff_t>(cols));
+        cells.codes.insert(cells.codes.end(), codes.begin() + from,
+                           codes.begin() + from + static_cast<std::ptrdiff_t>(cols));
         cells.written.insert(cells.written.end(), written.begin() + from,
                              written.begin() + from + static_cast<std::ptrdiff_t>(cols));
     }
@@ -97,27 +114,18 @@ PendingCells CellsDrawn(int32_t width, int32_t height, const std::function<void(
         const size_t at = static_cast<size_t>(r) * stride + static_cast<size_t>(c);
         return low[at] == high[at];
     };
-    int32_t left = width, right = -1, bottom = height, top = -1;
-    for (int32_t r = 0; r < height; ++r) {
-        for (int32_t c = 0; c < width; ++c) {
-            if (!written(c, r)) continue;
-            left = std::min(left, c);
-            right = std::max(right, c);
-            bottom = std::min(bottom, r);
-            top = std::max(top, r);
-        }
-    }
-    if (right < 0) return {};
+    const std::optional<DocRect> bounds = BoundsWhere({0, 0, width, height}, written);
+    if (!bounds) return {};
     PendingCells cells;
-    cells.rect = {left, bottom, right - left + 1, top - bottom + 1};
+    cells.rect = *bounds;
     const size_t count = static_cast<size_t>(cells.rect.cols) * static_cast<size_t>(cells.rect.rows);
     cells.codes.assign(count, 0);
     cells.written.assign(count, 0);
-    for (int32_t r = bottom; r <= top; ++r) {
-        for (int32_t c = left; c <= right; ++c) {
+    for (int32_t r = cells.rect.row; r < cells.rect.row + cells.rect.rows; ++r) {
+        for (int32_t c = cells.rect.col; c < cells.rect.col + cells.rect.cols; ++c) {
             if (!written(c, r)) continue;
-            const size_t at = static_cast<size_t>(r - bottom) * static_cast<size_t>(cells.rect.cols) +
-                              static_cast<size_t>(c - left);
+            const size_t at = static_cast<size_t>(r - cells.rect.row) * static_cast<size_t>(cells.rect.cols) +
+                              static_cast<size_t>(c - cells.rect.col);
             cells.codes[at] = low[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
             cells.written[at] = 1;
         }
@@ -128,19 +136,13 @@ PendingCells CellsDrawn(int32_t width, int32_t height, const std::function<void(
 std::optional<DocRect> ChangedRect(const PendingCells& cells, const uint8_t* grid, int32_t width, int32_t height) {
     if (grid == nullptr || cells.Empty()) return std::nullopt;
     const size_t stride = static_cast<size_t>(Stride(width));
-    int32_t left = width, right = -1, bottom = height, top = -1;
-    for (int32_t r = std::max(cells.rect.row, 0); r < std::min(cells.rect.row + cells.rect.rows, height); ++r) {
-        for (int32_t c = std::max(cells.rect.col, 0); c < std::min(cells.rect.col + cells.rect.cols, width); ++c) {
-            const std::optional<uint8_t> code = cells.At(c, r);
-            if (!code || grid[static_cast<size_t>(r) * stride + static_cast<size_t>(c)] == *code) continue;
-            left = std::min(left, c);
-            right = std::max(right, c);
-            bottom = std::min(bottom, r);
-            top = std::max(top, r);
-        }
-    }
-    if (right < 0) return std::nullopt;
-    return DocRect{left, bottom, right - left + 1, top - bottom + 1};
+    const int32_t left = std::max(cells.rect.col, 0), bottom = std::max(cells.rect.row, 0);
+    const DocRect area{left, bottom, std::min(cells.rect.col + cells.rect.cols, width) - left,
+                       std::min(cells.rect.row + cells.rect.rows, height) - bottom};
+    return BoundsWhere(area, [&](int32_t c, int32_t r) {
+        const std::optional<uint8_t> code = cells.At(c, r);
+        return code && grid[static_cast<size_t>(r) * stride + static_cast<size_t>(c)] != *code;
+    });
 }
 
 PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height,

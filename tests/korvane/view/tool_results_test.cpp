@@ -76,24 +76,15 @@ public:
         for (int r = first; r <= last; ++r)
             Doc().GetOptData()[static_cast<size_t>(r - 1) * kStripStride + kHiddenRowByte] = 1;
     }
-    void Box(int x1, int y1, int x2, int y2) {
-        view_->GetSelectBox().SetStartPoint(x1, y1);
-        view_->GetSelectBox().SetEndPoint(x2, y2);
-    }
-    void DragTo(int column, int row) {
-        wxMouseEvent event(wxEVT_MOTION);
-        event.SetEventObject(view_);
-        event.SetPosition(Centre(column, row));
-        event.SetLeftDown(true);
-        view_->HandleWindowEvent(event);
-    }
-    void Press(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(column, row)); }
-    void Release(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(column, row)); }
     void DoubleClick(int column, int row) { zt_test::SendDoubleClick(view_, Centre(column, row)); }
     std::string InProgram(const std::string& name) const { return program_.Path() + "/" + name; }
 
     // The cases drive the fixture.
+    using PatternToolWindow::Box;
     using PatternToolWindow::Click;
+    using PatternToolWindow::DragTo;
+    using PatternToolWindow::Press;
+    using PatternToolWindow::Release;
     using PatternToolWindow::Doc;
     using PatternToolWindow::MoveTo;
     using PatternToolWindow::SetTool;
