@@ -231,7 +231,8 @@ void CKorvaneView::RunOnCanvas(const std::optional<DocRect>& reach, const Canvas
         commit = event(canvasGrid_, savedGrid_);
         drawn = drawTool_->Written();
         // A drawing that went beyond its reach (a spline swinging out) is made again over
-        // the whole canvas; only moves are given a reach, and a move draws the same again.
+        // the whole canvas: the events given a reach (moves, and presses that draw one cell
+        // or nothing) draw the same again on the same canvas.
         if (drawn.rows <= 0 || whole() || rows.Covers(drawn.row, drawn.row + drawn.rows)) break;
         rows = {0, height};
     }

@@ -35,6 +35,14 @@ void CKorvaneView::BindDrawTools() {
             return draw(c);
         });
     };
+    // A press that draws only within `reach` once its action is pending; an action's
+    // first press makes the whole canvas.
+    const auto onPressWithin = [this](const DocRect& reach, auto draw) {
+        RunOnCanvas(reach, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+            DrawToolContext c = DrawContextNow(true, canvas, saved);
+            return draw(c);
+        });
+    };
     // A move makes and compares only the rows its drawing reaches (`reach` of the draw
     // tool as it is now).
     const auto onReach = [this](auto reach, auto draw) {
@@ -59,8 +67,9 @@ void CKorvaneView::BindDrawTools() {
         }, [&](DrawToolContext& c) { PointMove(c, args.cell, args.leftDown); });
     });
     for (int tool = kFirstShapeTool; tool <= kLastShapeTool; ++tool) {
-        tools_.Set(tool, ToolEvent::kPress, [onCanvas, tool](const ToolEventArgs& args) {
-            onCanvas(true, [&](DrawToolContext& c) { return ShapePress(c, tool, args.cell); });
+        // The second press draws nothing: it commits what the last move drew.
+        tools_.Set(tool, ToolEvent::kPress, [onPressWithin, tool](const ToolEventArgs& args) {
+            onPressWithin(DocRect{}, [&](DrawToolContext& c) { return ShapePress(c, tool, args.cell); });
         });
         tools_.Set(tool, ToolEvent::kMove, [this, onReach, tool](const ToolEventArgs& args) {
             onReach([&](const CDrawTool& t) {
@@ -68,8 +77,13 @@ void CKorvaneView::BindDrawTools() {
             }, [&](DrawToolContext& c) { ShapeMove(c, tool, args.cell); });
         });
     }
-    tools_.Set(kPolylineTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
-        onCanvas(true, [&](DrawToolContext& c) {
+    // A later press fixes the rubber segment (the rows the last move drew) and starts the
+    // next one at its cell.
+    tools_.Set(kPolylineTool, ToolEvent::kPress, [this, onPressWithin](const ToolEventArgs& args) {
+        if (drawTool_ != nullptr) SyncDrawContext();
+        const DocRect reach =
+            drawTool_ != nullptr ? CellReach(*drawTool_, args.cell, doc_.GetWidth(), doc_.GetHeight()) : DocRect{};
+        onPressWithin(reach, [&](DrawToolContext& c) {
             PolylinePress(c, args.cell);
             return false;
         });
@@ -129,14 +143,15 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& c
 }
 
 void CKorvaneView::CommitPolyline() {
-    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+    // The commit draws nothing: the rows the last press drew are made, the rest is pending.
+    RunOnCanvas(DocRect{}, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
         DrawToolContext c = DrawContextNow(false, canvas, saved);
         return korvane::CommitPolyline(c);
     });
 }
 
 void CKorvaneView::CommitCurve() {
-    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+    RunOnCanvas(DocRect{}, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
         DrawToolContext c = DrawContextNow(false, canvas, saved);
         return korvane::CommitCurve(c);
     });

@@ -240,6 +240,10 @@ void PolylineMove(DrawToolContext& c, zt::POINT cell) {
     ThinLine(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell);
 }
 
+DocRect CellReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height) {
+    return RowsReach(tool, cell.y, cell.y, width, height);
+}
+
 DocRect PolylineMoveReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height) {
     const zt::POINT start = tool.GetStartPoint();
     return RowsReach(tool, std::min(start.y, cell.y), std::max(start.y, cell.y), width, height);

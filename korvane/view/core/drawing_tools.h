@@ -81,6 +81,10 @@ void ShapeMove(DrawToolContext& c, int tool, zt::POINT cell);
 // push cells up to the top.
 DocRect ShapeReach(const CDrawTool& tool, int type, zt::POINT from, zt::POINT to, int32_t width, int32_t height);
 
+// The rows a single cell drawn at `cell` can write: its own, or up to the top while
+// hidden rows are skipped.
+DocRect CellReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height);
+
 // Polyline: every press fixes the segments so far and starts a new one at the cell; moves
 // draw the rubber segment; the double click commits (true unless idle).
 void PolylinePress(DrawToolContext& c, zt::POINT cell);
