@@ -2,7 +2,8 @@
 // 1, 5 with the grid and 20 with the stitch symbols: the whole paint (render, copy and
 // present), and from an event to the presented frame a pointer move (with and without
 // the carrier overlay), a pencil press, a 100-cell pencil stroke (its events queued, and
-// each presented alone), a full render and a scroll by one page. It opens windows: run it under
+// each presented alone), a move of the other drawing and block tools, a full render and
+// a scroll by one page. It opens windows: run it under
 // `xvfb-run -a -s "-screen 0 1920x1080x24"`, with --benchmark_repetitions=5 for the median
 // and the minimum.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <wx/init.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/display_flags.h"
@@ -245,6 +247,52 @@ void BM_PencilStroke100(benchmark::State& state) {
     g_design->document->Doc().SetCurTool(kNoTool);
 }
 BENCHMARK(BM_PencilStroke100)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+// A pending tool action followed by the pointer: from a move to the presented frame,
+// with a line, a filled rectangle, an ellipse, a polyline's rubber segment, the text
+// tool's frame, a 50 x 50 block dragged by region select and the cell clipboard (50 x
+// 50) carried by paste. The action starts at a quarter of the view and is dropped after
+// the run.
+constexpr int kPasteTool = 1;
+constexpr int kRegionTool = 2;
+
+void BM_ToolMove(benchmark::State& state) {
+    const int s = static_cast<int>(state.range(1));
+    korvane::CKorvaneView* view = ViewAt(state, s);
+    if (view == nullptr) return;
+    const int tool = static_cast<int>(state.range(0));
+    korvane::CKorvaneDoc& doc = g_design->document->Doc();
+    const wxSize client = view->GetClientSize();
+    const wxPoint start(client.x / 4, client.y / 4);
+    if (tool == kRegionTool || tool == kPasteTool) {
+        // A 50 x 50 box under the start, and its cells in the clipboard.
+        const zt::POINT cell = view->PixelToCell(start.x, start.y);
+        view->GetSelectBox().SetStartPoint(cell.x - 25, cell.y - 25);
+        view->GetSelectBox().SetEndPoint(cell.x + 24, cell.y + 24);
+        korvane::cell_blocks::CopyToClipboard(view->GetSelectBox().GetCells(), doc.GetWidth(), doc.GetHeight(),
+                                              doc.GetPlane(0));
+    }
+    doc.SetCurTool(static_cast<uint8_t>(tool));
+    Send(*view, wxEVT_LEFT_DOWN, start, true);
+    Send(*view, wxEVT_LEFT_UP, start, false);
+    Present(*view);
+    int step = 0;
+    for (auto _ : state) {
+        const wxPoint at(start.x + s * (1 + step % 100), start.y + s * (1 + step % 60));
+        ++step;
+        Send(*view, wxEVT_MOTION, at, false);
+        Present(*view);
+    }
+    view->CancelToolAction();
+    view->GetSelectBox().Reset();
+    doc.SetCurTool(kNoTool);
+    Present(*view);
+    state.SetLabel("tool " + std::to_string(tool));
+}
+BENCHMARK(BM_ToolMove)
+    ->ArgsProduct({{4, 6, 7, 33, 14, kRegionTool, kPasteTool}, {1, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Min);
 
 // Every view told to update (as after a whole-design change) and the frame presented.
 void BM_FullRender(benchmark::State& state) {

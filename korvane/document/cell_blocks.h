@@ -82,6 +82,11 @@ void PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t blockWidth, 
                 int32_t width, int32_t height, uint8_t* grid, std::span<const uint8_t> codes,
                 int mode, float centreColumn, std::span<const uint8_t> rowRecords,
                 const uint8_t* mirrorPairs = nullptr);
+// The rows PasteBlock writes for a block of blockHeight rows at row y (0-based, whole
+// rows, within the height): the block's own rows, and in kPastePlain those it goes up
+// by over hidden rows. Empty when it writes none.
+DocRect PastedRows(int32_t y, int32_t blockHeight, int32_t width, int32_t height, int mode,
+                   std::span<const uint8_t> rowRecords);
 // kFlipTopBottom swaps the rows, kFlipLeftRight reverses each row (the codes turned
 // into their partners, the middle one too, while the context asks for mirror
 // replacement).

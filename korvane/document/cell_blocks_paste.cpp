@@ -78,6 +78,21 @@ void PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t blockWidth, 
     }
 }
 
+DocRect PastedRows(int32_t y, int32_t blockHeight, int32_t width, int32_t height, int mode,
+                   std::span<const uint8_t> rowRecords) {
+    // The rows of PasteBlock's walk, without writing them.
+    int32_t low = 0, high = 0, t = y;
+    for (int32_t i = 0; i < blockHeight; ++i, ++t) {
+        if (t < 1 || t > height) continue;
+        while (mode == kPastePlain && t <= height && IsHiddenRow(rowRecords, t)) ++t;
+        if (t > height) break;
+        if (low == 0) low = t;
+        high = t;
+    }
+    if (low == 0) return {};
+    return {0, low - 1, std::max(width, 0), high - low + 1};
+}
+
 void RepeatAlongLine(const DocRect& box, const SelectBoxContext& context, const uint8_t* block,
                      int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t width, int32_t height,
                      uint8_t* grid, float centreColumn) {

@@ -311,6 +311,7 @@ void CKorvaneView::CancelToolAction() {
     blockBuffers_.moveClear = {};
     pending_ = {};
     fixedCells_.reset();
+    lastDrawn_ = {};
     Repaint();
 }
 

@@ -308,15 +308,21 @@ private:
     // oldCellSize: this view takes its vertical target and repaints.
     void FollowStrip(int scrollY, int oldCellSize);
     // One event of a tool that shows a pending action. `event` draws into `canvas`, a grid
-    // made for this event alone: the layer with the pending cells over it (the polyline's
-    // and the curve's fixed segments come in `saved` the same way). What then differs from
-    // the layer stays pending while the action does; true from `event` writes it as one
+    // of the layer's size kept from event to event, of which only the rows made for this
+    // event (eventRows_) mean anything: there it holds the layer with the pending cells
+    // over it (the polyline's and the curve's fixed segments come in `saved` the same
+    // way). The rows made are all of them without a reach or while no action is pending;
+    // for an event that writes only within `reach` (whole rows), the reach and the rows
+    // the action's last event drew in. What then differs from the layer there replaces
+    // the pending cells of those rows; true from `event` writes the pending cells as one
     // undo step of the layer, those cells only.
-    void RunOnCanvas(const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event);
-    // The same for an event that writes only within `reach` (whole rows) and keeps no
-    // fixed segments: only the reach and the pending cells' rows are made and compared.
-    void RunOnCanvas(const DocRect& reach,
-                     const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event);
+    using CanvasEvent = std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>;
+    void RunOnCanvas(const CanvasEvent& event);
+    void RunOnCanvas(const std::optional<DocRect>& reach, const CanvasEvent& event);
+    // The rows of the kept grids an event's reach and the action's last drawing make.
+    MadeRows RowsFor(const std::optional<DocRect>& reach) const;
+    // The layer with the pending cells (and the fixed segments) over it, in `rows`.
+    void MakeRows(const uint8_t* plane, MadeRows rows);
 
     // Paint (korvane_view_paint.cpp): the cells of `m`'s visible block into `raster`,
     // from (0, 0) at the first visible cell; the kept frame renders its changed parts so.
@@ -525,8 +531,10 @@ private:
     void SyncDrawContext();
     // The current layer as the fills paint it.
     FillGrid LayerFillGrid();
-    // Runs a block handler over the view's layer, box, flags, blocks and keys.
-    void WithBlockContext(const std::function<void(BlockToolContext&)>& handler);
+    // Runs a block handler over the view's layer, box, flags, blocks and keys; `reach`,
+    // asked first, names the rows a move writes.
+    void WithBlockContext(const std::function<void(BlockToolContext&)>& handler,
+                          const std::function<DocRect(const BlockToolContext&)>& reach = {});
     // A block press, kept as one undo step of the current layer when it wrote the layer.
     void RunBlockPress(const std::function<bool(BlockToolContext&)>& press);
     // RunBlockPress for a box tool (2, 22, 23, 35, 36): a second click that grabbed
@@ -563,10 +571,15 @@ private:
     // fixed so far: the view keeps nothing else of an action, no copy of the layer.
     PendingCells pending_;
     std::optional<PendingCells> fixedCells_;
-    // The grid a reaching event draws into, kept from event to event so that a large
-    // layer is not copied for every one: only the rows the event is given are made from
-    // the layer and the pending cells, and the rest means nothing.
-    std::vector<uint8_t> reachGrid_;
+    // The grids an event draws into (RunOnCanvas), kept from event to event so that a
+    // large layer is not copied for every one: only the rows made for the event mean
+    // anything, and the view writes nothing of them back but the pending cells.
+    std::vector<uint8_t> canvasGrid_;
+    CodeBlock savedGrid_;
+    MadeRows eventRows_;
+    // The rows the action's last event drew in (0-based, whole rows): the next event
+    // makes them again, so that what it draws anew replaces what was drawn there.
+    DocRect lastDrawn_;
     // The view's own commit is changing the document (it does not end the action).
     bool committing_ = false;
     uint64_t docChanges_ = 0;

@@ -171,6 +171,7 @@ void CKorvaneView::OnSetTextFont() {
 void CKorvaneView::BeginToolAction() {
     if (doc_.GetPlane(state_.currentLayer) == nullptr) return;
     pending_ = {};
+    lastDrawn_ = {};
     state_.idle = false;
 }
 
@@ -179,75 +180,105 @@ void CKorvaneView::CommitToolAction() {
     // Idle before the edit tells the views: their repaint shows the layer as stored, once.
     state_.idle = true;
     const PendingCells cells = std::exchange(pending_, {});
+    lastDrawn_ = {};
     // The cells differ from the layer: any other change of the design ended the action.
     committing_ = true;
     StoreCells(doc_, state_.currentLayer, cells);
     committing_ = false;
 }
 
-void CKorvaneView::RunOnCanvas(const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event) {
+void CKorvaneView::RunOnCanvas(const CanvasEvent& event) { RunOnCanvas(std::nullopt, event); }
+
+MadeRows CKorvaneView::RowsFor(const std::optional<DocRect>& reach) const {
+    if (!reach || state_.idle) return {0, doc_.GetHeight()};
+    const DocRect rows = JoinRows(*reach, lastDrawn_);
+    const int32_t first = std::clamp(rows.row, 0, doc_.GetHeight());
+    return {first, std::clamp(rows.row + rows.rows, first, doc_.GetHeight())};
+}
+
+void CKorvaneView::MakeRows(const uint8_t* plane, MadeRows rows) {
+    const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
+    canvasGrid_.resize(doc_.GetPlaneSize());
+    CopyRows(plane, canvasGrid_.data(), width, height, rows);
+    if (!state_.idle) PutCells(canvasGrid_.data(), width, height, pending_, rows.first, rows.end);
+    if (!fixedCells_ || state_.idle) {
+        savedGrid_.width = savedGrid_.height = 0;
+        savedGrid_.codes.clear();
+        return;
+    }
+    savedGrid_.width = width;
+    savedGrid_.height = height;
+    savedGrid_.codes.resize(doc_.GetPlaneSize());
+    CopyRows(plane, savedGrid_.codes.data(), width, height, rows);
+    PutCells(savedGrid_.codes.data(), width, height, *fixedCells_, rows.first, rows.end);
+}
+
+void CKorvaneView::RunOnCanvas(const std::optional<DocRect>& reach, const CanvasEvent& event) {
     const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
     const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
     if (plane == nullptr) return;
-    std::vector<uint8_t> canvas = LayerWith(plane, width, height, state_.idle ? PendingCells{} : pending_);
-    CodeBlock saved;
-    if (fixedCells_ && !state_.idle) saved = {width, height, LayerWith(plane, width, height, *fixedCells_)};
+    const bool wasPending = !state_.idle;
+    MadeRows rows = RowsFor(reach);
+    const auto whole = [&] { return rows.first <= 0 && rows.end >= height; };
+    bool commit = false;
+    DocRect drawn;
     // What the event itself writes into the design is the action's own doing.
     committing_ = true;
-    const bool commit = event(canvas, saved);
-    if (commit) StoreCanvas(doc_, state_.currentLayer, canvas);
-    committing_ = false;
+    for (;;) {
+        MakeRows(plane, rows);
+        eventRows_ = rows;
+        drawTool_->ForgetWritten();
+        commit = event(canvasGrid_, savedGrid_);
+        drawn = drawTool_->Written();
+        // A drawing that went beyond its reach (a spline swinging out) is made again over
+        // the whole canvas: the events given a reach (moves, and presses that draw one cell
+        // or nothing) draw the same again on the same canvas.
+        if (drawn.rows <= 0 || whole() || rows.Covers(drawn.row, drawn.row + drawn.rows)) break;
+        rows = {0, height};
+    }
     plane = doc_.GetPlane(state_.currentLayer);
-    const bool savedFits = saved.width == width && saved.height == height && saved.codes.size() == canvas.size();
-    if (state_.idle || plane == nullptr || canvas.size() != doc_.GetPlaneSize()) {
+    const bool fits = plane != nullptr && canvasGrid_.size() == doc_.GetPlaneSize() && doc_.GetWidth() == width &&
+                      doc_.GetHeight() == height;
+    PendingCells cells;
+    if (fits) {
+        // The pending cells of the rows made are what the canvas now shows there; those of
+        // other rows stay as they were.
+        const DocRect made{0, rows.first, width, rows.end - rows.first};
+        PendingCells fresh = CellsDiffering(plane, canvasGrid_.data(), width, height, made);
+        const bool covered =
+            pending_.Empty() || rows.Covers(pending_.rect.row, pending_.rect.row + pending_.rect.rows);
+        if (wasPending && !covered) {
+            cells = std::move(pending_);
+            cells.DropRows(rows.first, rows.end);
+            cells.Add(fresh);
+        } else {
+            cells = std::move(fresh);
+        }
+        if (commit) StoreCells(doc_, state_.currentLayer, cells);
+    }
+    committing_ = false;
+    eventRows_ = {};
+    if (state_.idle || !fits) {
         pending_ = {};
         fixedCells_.reset();
+        lastDrawn_ = {};
         return;
     }
-    pending_ = CellsDiffering(plane, canvas.data(), width, height);
+    pending_ = std::move(cells);
+    const bool savedFits = savedGrid_.width == width && savedGrid_.height == height &&
+                           savedGrid_.codes.size() == canvasGrid_.size();
     if (savedFits) {
-        fixedCells_ = CellsDiffering(plane, saved.codes.data(), width, height);
+        PendingCells fixed = wasPending && fixedCells_ ? std::move(*fixedCells_) : PendingCells{};
+        fixed.DropRows(rows.first, rows.end);
+        fixed.Add(CellsDiffering(plane, savedGrid_.codes.data(), width, height,
+                                 {0, rows.first, width, rows.end - rows.first}));
+        fixedCells_ = std::move(fixed);
     } else {
         fixedCells_.reset();
     }
-}
-
-void CKorvaneView::RunOnCanvas(const DocRect& reach,
-                               const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event) {
-    const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
-    const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
-    if (state_.idle || fixedCells_ || plane == nullptr) {
-        RunOnCanvas(event);
-        return;
-    }
-    // The rows made for the event: its reach and those of the pending cells.
-    DocRect rows = reach;
-    if (!pending_.Empty()) {
-        const int32_t low = std::min(reach.row, pending_.rect.row);
-        const int32_t high = std::max(reach.row + reach.rows, pending_.rect.row + pending_.rect.rows);
-        rows = {0, low, width, high - low};
-    }
-    const int32_t low = std::clamp(rows.row, 0, height);
-    const int32_t high = std::clamp(rows.row + rows.rows, low, height);
-    rows = {0, low, width, high - low};
-    const size_t stride = static_cast<size_t>(doc_.GetRowStride());
-    reachGrid_.resize(doc_.GetPlaneSize());
-    std::copy(plane + static_cast<size_t>(low) * stride, plane + static_cast<size_t>(high) * stride,
-              reachGrid_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(low) * stride));
-    PutCells(reachGrid_.data(), width, height, pending_, low, high);
-    CodeBlock saved;
-    committing_ = true;
-    const bool commit = event(reachGrid_, saved);
-    if (commit) StoreCanvas(doc_, state_.currentLayer, reachGrid_, rows);
-    committing_ = false;
-    plane = doc_.GetPlane(state_.currentLayer);
-    if (state_.idle || plane == nullptr || reachGrid_.size() != doc_.GetPlaneSize()) {
-        pending_ = {};
-        fixedCells_.reset();
-        return;
-    }
-    pending_ = CellsDiffering(plane, reachGrid_.data(), width, height, rows);
-    fixedCells_.reset();
+    // Where this event drew: its reach, or what the draw tool wrote, or else all it shows.
+    lastDrawn_ = JoinRows(reach.value_or(DocRect{}), drawn.rows > 0 ? DocRect{0, drawn.row, width, drawn.rows} : DocRect{});
+    if (lastDrawn_.rows <= 0 && !reach) lastDrawn_ = {0, pending_.rect.row, width, pending_.rect.rows};
 }
 
 // ---- Tools 0, 37 and 41

@@ -35,56 +35,71 @@ void CKorvaneView::BindDrawTools() {
             return draw(c);
         });
     };
+    // A press that draws only within `reach` once its action is pending; an action's
+    // first press makes the whole canvas.
+    const auto onPressWithin = [this](const DocRect& reach, auto draw) {
+        RunOnCanvas(reach, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+            DrawToolContext c = DrawContextNow(true, canvas, saved);
+            return draw(c);
+        });
+    };
+    // A move makes and compares only the rows its drawing reaches (`reach` of the draw
+    // tool as it is now).
+    const auto onReach = [this](auto reach, auto draw) {
+        if (drawTool_ == nullptr) return;
+        SyncDrawContext();
+        RunOnCanvas(reach(*drawTool_), [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+            DrawToolContext c = DrawContextNow(false, canvas, saved);
+            draw(c);
+            return false;
+        });
+    };
     tools_.Set(kPointTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
         onCanvas(true, [&](DrawToolContext& c) {
             PointPress(c, args.cell);
             return false;
         });
     });
-    tools_.Set(kPointTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+    tools_.Set(kPointTool, ToolEvent::kMove, [this, onReach](const ToolEventArgs& args) {
         // A stroke's move reaches only the rows of its brush line.
-        if (drawTool_ == nullptr) return;
-        SyncDrawContext();
-        const DocRect reach =
-            PointMoveReach(*drawTool_, state_.previousCell, args.cell, doc_.GetWidth(), doc_.GetHeight());
-        RunOnCanvas(reach, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
-            DrawToolContext c = DrawContextNow(false, canvas, saved);
-            PointMove(c, args.cell, args.leftDown);
-            return false;
-        });
+        onReach([&](const CDrawTool& t) {
+            return PointMoveReach(t, state_.previousCell, args.cell, doc_.GetWidth(), doc_.GetHeight());
+        }, [&](DrawToolContext& c) { PointMove(c, args.cell, args.leftDown); });
     });
     for (int tool = kFirstShapeTool; tool <= kLastShapeTool; ++tool) {
-        tools_.Set(tool, ToolEvent::kPress, [onCanvas, tool](const ToolEventArgs& args) {
-            onCanvas(true, [&](DrawToolContext& c) { return ShapePress(c, tool, args.cell); });
+        // The second press draws nothing: it commits what the last move drew.
+        tools_.Set(tool, ToolEvent::kPress, [onPressWithin, tool](const ToolEventArgs& args) {
+            onPressWithin(DocRect{}, [&](DrawToolContext& c) { return ShapePress(c, tool, args.cell); });
         });
-        tools_.Set(tool, ToolEvent::kMove, [onCanvas, tool](const ToolEventArgs& args) {
-            onCanvas(false, [&](DrawToolContext& c) {
-                ShapeMove(c, tool, args.cell);
-                return false;
-            });
+        tools_.Set(tool, ToolEvent::kMove, [this, onReach, tool](const ToolEventArgs& args) {
+            onReach([&](const CDrawTool& t) {
+                return ShapeReach(t, tool, t.GetStartPoint(), args.cell, doc_.GetWidth(), doc_.GetHeight());
+            }, [&](DrawToolContext& c) { ShapeMove(c, tool, args.cell); });
         });
     }
-    tools_.Set(kPolylineTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
-        onCanvas(true, [&](DrawToolContext& c) {
+    // A later press fixes the rubber segment (the rows the last move drew) and starts the
+    // next one at its cell.
+    tools_.Set(kPolylineTool, ToolEvent::kPress, [this, onPressWithin](const ToolEventArgs& args) {
+        if (drawTool_ != nullptr) SyncDrawContext();
+        const DocRect reach =
+            drawTool_ != nullptr ? CellReach(*drawTool_, args.cell, doc_.GetWidth(), doc_.GetHeight()) : DocRect{};
+        onPressWithin(reach, [&](DrawToolContext& c) {
             PolylinePress(c, args.cell);
             return false;
         });
     });
-    tools_.Set(kPolylineTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
-        onCanvas(false, [&](DrawToolContext& c) {
-            PolylineMove(c, args.cell);
-            return false;
-        });
+    tools_.Set(kPolylineTool, ToolEvent::kMove, [this, onReach](const ToolEventArgs& args) {
+        onReach([&](const CDrawTool& t) { return PolylineMoveReach(t, args.cell, doc_.GetWidth(), doc_.GetHeight()); },
+                [&](DrawToolContext& c) { PolylineMove(c, args.cell); });
     });
     tools_.Set(kPolylineTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs&) { CommitPolyline(); });
     tools_.Set(kCurveTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
         onCanvas(true, [&](DrawToolContext& c) { return CurvePress(c, args.cell); });
     });
-    tools_.Set(kCurveTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
-        onCanvas(false, [&](DrawToolContext& c) {
-            CurveMove(c, args.cell);
-            return false;
-        });
+    tools_.Set(kCurveTool, ToolEvent::kMove, [this, onReach](const ToolEventArgs& args) {
+        onReach([&](const CDrawTool& t) {
+            return CurveMoveReach(t, state_, args.cell, doc_.GetWidth(), doc_.GetHeight());
+        }, [&](DrawToolContext& c) { CurveMove(c, args.cell); });
     });
     tools_.Set(kCurveTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs&) { CommitCurve(); });
     tools_.Set(kTextTool, ToolEvent::kPress, [this, onCanvas](const ToolEventArgs& args) {
@@ -99,11 +114,9 @@ void CKorvaneView::BindDrawTools() {
         textEdit_->SetFont(textFont_);
         textEdit_->SetFocus();
     });
-    tools_.Set(kTextTool, ToolEvent::kMove, [this, onCanvas](const ToolEventArgs& args) {
-        onCanvas(false, [&](DrawToolContext& c) {
-            TextFrameMove(c, args.cell, textHeight_);
-            return false;
-        });
+    tools_.Set(kTextTool, ToolEvent::kMove, [this, onReach](const ToolEventArgs& args) {
+        onReach([&](const CDrawTool& t) { return TextFrameMoveReach(t, textHeight_, doc_.GetWidth(), doc_.GetHeight()); },
+                [&](DrawToolContext& c) { TextFrameMove(c, args.cell, textHeight_); });
     });
 }
 
@@ -119,7 +132,8 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& c
                       .canvas = canvas,
                       .savedCanvas = saved,
                       .currentCode = document != nullptr ? document->GetCurColorCode() : uint8_t{0},
-                      .curveMode = CCurveSetDlg::GetCurveMode()};
+                      .curveMode = CCurveSetDlg::GetCurveMode(),
+                      .rows = eventRows_};
     CReplaceColorDlg* dialog = document != nullptr ? document->GetReplaceColorDlg() : nullptr;
     if ((doc_.GetModeBits() & kModeReplaceColor) != 0 && dialog != nullptr) {
         if (press) dialog->GetTargetCodes();
@@ -129,14 +143,15 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& c
 }
 
 void CKorvaneView::CommitPolyline() {
-    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+    // The commit draws nothing: the rows the last press drew are made, the rest is pending.
+    RunOnCanvas(DocRect{}, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
         DrawToolContext c = DrawContextNow(false, canvas, saved);
         return korvane::CommitPolyline(c);
     });
 }
 
 void CKorvaneView::CommitCurve() {
-    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+    RunOnCanvas(DocRect{}, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
         DrawToolContext c = DrawContextNow(false, canvas, saved);
         return korvane::CommitCurve(c);
     });

@@ -81,7 +81,8 @@ void CKorvaneView::BindPlaceTools() {
     for (const int tool : {kDatTool, kModuleTool, kBitmapTool}) {
         const HiddenRows hidden = tool == kBitmapTool ? HiddenRows::kAlways : HiddenRows::kWhileHiding;
         tools_.Set(tool, ToolEvent::kMove, [this, block, hidden](const ToolEventArgs& args) {
-            WithBlockContext([&](BlockToolContext& c) { PlaceMove(c, block(), args.cell.x, args.cell.y, hidden); });
+            WithBlockContext([&](BlockToolContext& c) { PlaceMove(c, block(), args.cell.x, args.cell.y, hidden); },
+                             [&](const BlockToolContext& c) { return PlaceMoveReach(c, block(), args.cell.y, hidden); });
         });
     }
 

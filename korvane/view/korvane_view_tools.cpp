@@ -80,7 +80,8 @@ void CKorvaneView::BindBlockTools() {
     });
 
     const auto drag = [this](const ToolEventArgs& args) {
-        WithBlockContext([&](BlockToolContext& c) { BlockDrag(c, args.cell.x, args.cell.y); });
+        WithBlockContext([&](BlockToolContext& c) { BlockDrag(c, args.cell.x, args.cell.y); },
+                         [&](const BlockToolContext& c) { return BlockDragReach(c, args.cell.x, args.cell.y); });
     };
     for (const int tool : {kRegionTool, kMoveTool}) {
         tools_.Set(tool, ToolEvent::kPress, [this, tool](const ToolEventArgs& args) {
@@ -101,7 +102,10 @@ void CKorvaneView::BindBlockTools() {
         RunBlockPress([&](BlockToolContext& c) { return PastePress(c, CellClipboard(), args.cell.x, args.cell.y); });
     });
     tools_.Set(kPasteTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
-        WithBlockContext([&](BlockToolContext& c) { PasteDrag(c, CellClipboard(), args.cell.x, args.cell.y); });
+        WithBlockContext([&](BlockToolContext& c) { PasteDrag(c, CellClipboard(), args.cell.x, args.cell.y); },
+                         [&](const BlockToolContext& c) {
+                             return PasteDragReach(c, CellClipboard(), args.cell.x, args.cell.y);
+                         });
     });
 }
 
@@ -151,29 +155,32 @@ FillGrid CKorvaneView::LayerFillGrid() {
     return grid;
 }
 
-void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>& handler) {
+void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>& handler,
+                                    const std::function<DocRect(const BlockToolContext&)>& reach) {
     uint8_t* layer = doc_.GetPlane(state_.currentLayer);
     if (layer == nullptr) return;
     SyncBoxContext();
-    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
-        BlockToolContext c{
-            .box = selectBox_.get(),
-            .layer = layer,
-            .width = doc_.GetWidth(),
-            .height = doc_.GetHeight(),
-            .state = state_,
-            .canvas = canvas,
-            .buffers = blockBuffers_,
-            .codeList = colorStackDlg_ != nullptr
-                            ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
-                            : std::span<const uint8_t>(),
-            .currentCode = CurrentCode(GetDocument()),
-            .pasteMode = doc_.GetCopyMode(),
-            .symmetric = SymmetricDrawing(),
-            .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
-            .pieceOutlined = PieceOutlined(),
-            .keys = drawTool_->HeldKeys(),
-        };
+    // The context names the kept canvas, which RunOnCanvas makes for the event.
+    BlockToolContext c{
+        .box = selectBox_.get(),
+        .layer = layer,
+        .width = doc_.GetWidth(),
+        .height = doc_.GetHeight(),
+        .state = state_,
+        .canvas = canvasGrid_,
+        .buffers = blockBuffers_,
+        .codeList = colorStackDlg_ != nullptr
+                        ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
+                        : std::span<const uint8_t>(),
+        .currentCode = CurrentCode(GetDocument()),
+        .pasteMode = doc_.GetCopyMode(),
+        .symmetric = SymmetricDrawing(),
+        .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
+        .pieceOutlined = PieceOutlined(),
+        .keys = drawTool_->HeldKeys(),
+    };
+    RunOnCanvas(reach ? std::optional<DocRect>(reach(c)) : std::nullopt, [&](std::vector<uint8_t>&, CodeBlock&) {
+        c.rows = eventRows_;
         handler(c);
         return false;
     });

@@ -242,7 +242,7 @@ uint64_t COptView::FrameKey() const {
     return key;
 }
 
-void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m, const StripShape* shape) {
+void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m, const PendingCells* shape) {
     const int s = CellSizeOf(m);
     const int fillWidth = std::min(m.clientWidth + m.scrollX % s, raster.width());
     const int fillHeight = std::min(m.clientHeight + m.scrollY % s, raster.height());
@@ -262,9 +262,8 @@ void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m, const Str
     const DisplayRows rows = Rows();
     const draw::Plane8View strip = rows.View(doc_.GetOptData(), kStripWidth, m.height);
     // The rows in view, the sections stamped in, the pending shape over them.
-    std::vector<uint8_t> shown;
-    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, shown);
-    if (shape != nullptr) DrawShapeOverRows(*shape, strip, visible.firstRow, visible.rows, shown);
+    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, shownRows_);
+    if (shape != nullptr) DrawShapeOverRows(*shape, strip, visible.firstRow, visible.rows, shownRows_);
     draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
 
     CMainFrame* frame = GetMainFrame();
@@ -289,7 +288,7 @@ std::vector<zt::RECT> COptView::PrepareFrame(const ViewMetrics& m) {
 std::optional<CellArea> COptView::ShapeArea(const ViewMetrics& m) const {
     if (toolState_.idle || toolState_.shape.Empty()) return std::nullopt;
     const int s = CellSizeOf(m);
-    const DocRect& rect = toolState_.shape.Rect();
+    const DocRect& rect = toolState_.shape.rect;
     // Picture rows count from the top; collapsed rows put the shape's rows anywhere.
     int32_t top = 0, bottom = m.height - 1;
     if (!Rows().IsCollapsed()) {

@@ -147,7 +147,7 @@ private:
     // brought up to date; the pending shape and the selection box are drawn over it.
     ViewMetrics PaintMetrics() const;
     uint64_t FrameKey() const;
-    void RenderStrip(draw::Raster& raster, const ViewMetrics& m, const StripShape* shape);
+    void RenderStrip(draw::Raster& raster, const ViewMetrics& m, const PendingCells* shape);
     std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
     // The pending shape's cells in view (picture cells, rows from the top), and their
     // pixels in the kept frame.
@@ -229,6 +229,8 @@ private:
     KeptFrame keptFrame_;
     // The pending shape's cells rendered for the overlay, kept between paints.
     draw::Raster shapePatch_;
+    // The rows a render shows, kept from render to render.
+    std::vector<uint8_t> shownRows_;
 };
 
 }  // namespace korvane

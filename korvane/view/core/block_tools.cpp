@@ -53,6 +53,17 @@ bool SomeRowHidden(const BlockToolContext& c) {
     return false;
 }
 
+// The row a block drag puts the block's lowest row on for the pointer's row y.
+int32_t DragTargetRow(const BlockToolContext& c, int32_t y) {
+    int32_t ty = y + c.state.anchorOffset.y;
+    const std::span<const uint8_t> records = RowRecordsIfHiding(c);
+    // The target was counted in shown rows: each hidden row up to it puts it one higher.
+    for (int32_t r = 1; !records.empty() && r <= ty && ty <= c.height; ++r) {
+        if (IsHiddenRow(records, r)) ++ty;
+    }
+    return ty;
+}
+
 // The first click inside the box: the box's cells become the carried block, mirrored or
 // marked for a move by the keys held, and the box is anchored at the grab cell.
 void Grab(BlockToolContext& c, int32_t x, int32_t y) {
@@ -116,11 +127,17 @@ bool HasLayer(const BlockToolContext& c) {
     return c.box != nullptr && c.layer != nullptr && c.width > 0 && c.height > 0;
 }
 
-void LayerToCanvas(BlockToolContext& c) { c.canvas.assign(c.layer, c.layer + LayerSize(c)); }
+void LayerToCanvas(BlockToolContext& c) {
+    if (c.canvas.size() == LayerSize(c)) {
+        CopyRows(c.layer, c.canvas.data(), c.width, c.height, c.rows);
+    } else {
+        c.canvas.assign(c.layer, c.layer + LayerSize(c));
+    }
+}
 
 bool CanvasToLayer(BlockToolContext& c) {
     if (c.canvas.size() != LayerSize(c)) return false;
-    std::copy(c.canvas.begin(), c.canvas.end(), c.layer);
+    CopyRows(c.canvas.data(), c.layer, c.width, c.height, c.rows);
     return true;
 }
 
@@ -217,16 +234,35 @@ void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
     const std::span<const uint8_t> codes = c.codeList.empty() ? std::span<const uint8_t>(current)
                                                                : c.codeList;
     const int32_t tx = x + c.state.anchorOffset.x;
-    int32_t ty = y + c.state.anchorOffset.y;
+    const int32_t ty = DragTargetRow(c, y);
     const std::span<const uint8_t> records = RowRecordsIfHiding(c);
-    // The target was counted in shown rows: each hidden row up to it puts it one higher.
-    for (int32_t r = 1; !records.empty() && r <= ty && ty <= c.height; ++r) {
-        if (IsHiddenRow(records, r)) ++ty;
-    }
     if (!UsableBlock(block)) return;
     cell_blocks::PasteBlock(
         block.codes.data(), tx, ty, block.width, block.height, c.width, c.height, grid, codes,
         c.pasteMode, c.symmetric ? c.state.centreColumn : 0.0f, records, box.Context().mirrorPairs);
+}
+
+DocRect BlockDragReach(const BlockToolContext& c, int32_t x, int32_t y) {
+    if (!HasLayer(c) || c.state.idle || !c.state.grabbed) return {};
+    const CodeBlock& block = c.buffers.block;
+    const CodeBlock& clear = c.buffers.moveClear;
+    DocRect rows;
+    if (!clear.codes.empty()) {
+        rows = cell_blocks::PastedRows(c.box->GetOrigin().y, clear.height, c.width, c.height,
+                                       cell_blocks::kPastePlain, {});
+    }
+    if (UsableBlock(block)) {
+        rows = JoinRows(rows, cell_blocks::PastedRows(DragTargetRow(c, y), block.height, c.width, c.height,
+                                                      c.pasteMode, RowRecordsIfHiding(c)));
+    }
+    return rows;
+}
+
+DocRect JoinRows(const DocRect& a, const DocRect& b) {
+    if (a.rows <= 0) return b;
+    if (b.rows <= 0) return a;
+    const int32_t low = std::min(a.row, b.row), high = std::max(a.row + a.rows, b.row + b.rows);
+    return {0, low, std::max(a.cols, b.cols), high - low};
 }
 
 bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
@@ -268,6 +304,12 @@ bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int3
         return false;
     }
     return CanvasToLayer(c);
+}
+
+DocRect PasteDragReach(const BlockToolContext& c, const CodeBlock& clipboard, int32_t, int32_t y) {
+    if (!HasLayer(c) || !UsableBlock(clipboard) || c.state.idle) return {};
+    return cell_blocks::PastedRows(y, clipboard.height, c.width, c.height, cell_blocks::kPastePlain,
+                                   c.box->Context().rowRecords);
 }
 
 void PasteDrag(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y) {

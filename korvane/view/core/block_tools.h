@@ -7,6 +7,7 @@
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/pending_cells.h"
 #include "korvane/view/core/select_box.h"
 
 // The block tools of the pattern and function-strip views: region select (tool 2), move
@@ -44,13 +45,17 @@ struct BlockToolContext {
     bool collapsedDisplay = false; // display bit 2: hidden rows are left out of the display
     bool pieceOutlined = false;    // a placed piece's outline is shown: a press grabs nothing
     Modifiers keys;
+    // The rows of the canvas made for the event (all by default): the canvas goes to and
+    // from the layer in them only, and a handler's drawing must stay inside them.
+    MadeRows rows;
 };
 
 // A box and a layer to work on.
 bool HasLayer(const BlockToolContext& c);
-// The layer becomes the canvas.
+// The layer becomes the canvas (in the rows made for the event).
 void LayerToCanvas(BlockToolContext& c);
-// The canvas becomes the layer; false when it does not fit the layer.
+// The canvas becomes the layer (in the rows made for the event); false when it does not
+// fit the layer.
 bool CanvasToLayer(BlockToolContext& c);
 // A block whose codes fill its width and height.
 bool UsableBlock(const CodeBlock& block);
@@ -74,6 +79,8 @@ bool HideEmptyBoxRows(const CSelectBox& box, const uint8_t* layer0, int32_t widt
 // Move of tools 2 and 22, and of tool 23 before its first stamp: the box corner follows the
 // cell, or the grabbed block is shown at the cell in the canvas.
 void BlockDrag(BlockToolContext& c, int32_t x, int32_t y);
+// The rows a BlockDrag onto (x, y) writes: the cleared source and the block at the target.
+DocRect BlockDragReach(const BlockToolContext& c, int32_t x, int32_t y);
 
 // Press of multi copy (tool 23): as region select until the first copy is placed; after
 // that every press stamps one more copy at the same displacement, wherever it lies, and
@@ -85,5 +92,10 @@ bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y);
 // was written; nothing without a clipboard picture.
 bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y);
 void PasteDrag(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y);
+// The rows a PasteDrag onto (x, y) writes.
+DocRect PasteDragReach(const BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y);
+
+// Rows a ∪ b: the rows between the lowest and the highest of both (empty ones count not).
+DocRect JoinRows(const DocRect& a, const DocRect& b);
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "korvane/view/core/drawing_tools.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "libs/draw/curve_points.h"
 
@@ -14,13 +15,23 @@ size_t LayerBytes(const DrawToolContext& c) {
     return LayerStride(c) * static_cast<size_t>(c.height);
 }
 
+// The canvas's rows made for the event start again from `from`, a grid of the layer's
+// size; a canvas of another size is made whole.
+void StartFrom(DrawToolContext& c, const uint8_t* from) {
+    if (c.canvas.size() == LayerBytes(c)) {
+        CopyRows(from, c.canvas.data(), c.width, c.height, c.rows);
+    } else {
+        c.canvas.assign(from, from + LayerBytes(c));
+    }
+}
+
 // The canvas starts again from the layer (empty without one).
 void StartFromLayer(DrawToolContext& c) {
     if (c.layer == nullptr) {
         c.canvas.clear();
         return;
     }
-    c.canvas.assign(c.layer, c.layer + LayerBytes(c));
+    StartFrom(c, c.layer);
 }
 
 // A grid of the layer's size to draw into, or null: nothing is ever written beyond it.
@@ -80,8 +91,16 @@ void DrawCurve(DrawToolContext& c, uint8_t* grid, bool whole) {
 // The first press of a polyline or curve: a fresh saved grid of the layer's size.
 void StartSavedCanvas(DrawToolContext& c) {
     SetReplaceSource(c);
-    c.savedCanvas = CodeBlock{c.width, c.height, {}};
+    // Emptied, not freed: the caller may keep its bytes from action to action.
+    c.savedCanvas.width = c.width;
+    c.savedCanvas.height = c.height;
+    c.savedCanvas.codes.clear();
     StartFromLayer(c);
+}
+
+void ForgetSavedCanvas(DrawToolContext& c) {
+    c.savedCanvas.width = c.savedCanvas.height = 0;
+    c.savedCanvas.codes.clear();
 }
 
 // Many points: P1 and P2 are the last two clicks, P3 follows the pointer.
@@ -131,6 +150,55 @@ DocRect PointMoveReach(const CDrawTool& tool, zt::POINT from, zt::POINT to, int3
     return {0, static_cast<int32_t>(low), std::max(width, 0), static_cast<int32_t>(high - low)};
 }
 
+namespace {
+
+// Rows low..high (1-based) as whole 0-based rows within the height; while hidden rows
+// are skipped a cell may go up to the top.
+DocRect RowsReach(const CDrawTool& tool, int64_t low, int64_t high, int32_t width, int32_t height) {
+    const int64_t first = std::clamp<int64_t>(low - 1, 0, height);
+    const int64_t end = tool.Context().hideEmptyRows ? height : std::clamp<int64_t>(high, first, height);
+    return {0, static_cast<int32_t>(first), std::max(width, 0), static_cast<int32_t>(end - first)};
+}
+
+}  // namespace
+
+DocRect ShapeReach(const CDrawTool& tool, int type, zt::POINT from, zt::POINT to, int32_t width, int32_t height) {
+    const DrawSettings& s = tool.Settings();
+    int64_t low = std::min(from.y, to.y), high = std::max(from.y, to.y);
+    const int64_t dx = std::abs(int64_t{from.x} - to.x), dy = high - low;
+    switch (type) {
+        case CDrawTool::kHollowEllipse:
+        case CDrawTool::kFilledEllipse:
+            if (s.g_bShapeSized) {
+                low = to.y;
+                high = int64_t{to.y} + s.g_nShapeHeight - 1;
+            } else if (s.g_nShapeBase >= 1 && s.g_nShapeBase <= 3) {
+                // About a reference point the ellipse reaches as far again.
+                low -= dy;
+                high += dy;
+            }
+            break;
+        case CDrawTool::kHollowDiamond:
+        case CDrawTool::kFilledDiamond:
+            if (s.g_bShapeSized) {
+                low = to.y;
+                high = to.y + tool.GetFixedDiamondSize().height - 1;
+            } else if (tool.HeldKeys().shift) {
+                // A regular diamond's staircase is anchored and mirrored beyond the points.
+                const int64_t out = 6 * (std::max(dx, dy) + 1);
+                low -= out;
+                high += out;
+            } else if (s.g_nShapeBase >= 1 && s.g_nShapeBase <= 3) {
+                low -= dy;
+                high += dy;
+            }
+            break;
+        default:
+            break;
+    }
+    return RowsReach(tool, low, high, width, height);
+}
+
 bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
     if (!c.state.idle) {
         // What the last move drew is stored; the press itself draws nothing.
@@ -158,19 +226,32 @@ void PolylinePress(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle) StartSavedCanvas(c);
     c.state.idle = false;
     // The segments drawn so far are fixed; the new one starts at the cell.
-    c.savedCanvas.codes = c.canvas;
+    if (c.savedCanvas.codes.size() == c.canvas.size()) {
+        CopyRows(c.canvas.data(), c.savedCanvas.codes.data(), c.width, c.height, c.rows);
+    } else {
+        c.savedCanvas.codes = c.canvas;
+    }
     ThinLine(c, GridOf(c, c.canvas), cell, cell);
 }
 
 void PolylineMove(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
-    c.canvas = c.savedCanvas.codes;
+    StartFrom(c, c.savedCanvas.codes.data());
     ThinLine(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell);
+}
+
+DocRect CellReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height) {
+    return RowsReach(tool, cell.y, cell.y, width, height);
+}
+
+DocRect PolylineMoveReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height) {
+    const zt::POINT start = tool.GetStartPoint();
+    return RowsReach(tool, std::min(start.y, cell.y), std::max(start.y, cell.y), width, height);
 }
 
 bool CommitPolyline(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCanvas = CodeBlock{};
+    ForgetSavedCanvas(c);
     c.state.idle = true;
     return true;
 }
@@ -206,7 +287,7 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
 
 void CurveMove(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
-    c.canvas = c.savedCanvas.codes;
+    StartFrom(c, c.savedCanvas.codes.data());
     uint8_t* working = GridOf(c, c.canvas);
     zt::POINT* p = c.state.curvePoints;
     if (c.curveMode == kCurveManyPoints) {
@@ -231,9 +312,21 @@ void CurveMove(DrawToolContext& c, zt::POINT cell) {
     }
 }
 
+DocRect CurveMoveReach(const CDrawTool& tool, const PatternViewState& state, zt::POINT cell, int32_t width,
+                       int32_t height) {
+    int64_t low = cell.y, high = cell.y;
+    for (const zt::POINT& p : state.curvePoints) {
+        if (!IsSet(p)) continue;
+        low = std::min<int64_t>(low, p.y);
+        high = std::max<int64_t>(high, p.y);
+    }
+    // The first point is drawn with the brush.
+    return RowsReach(tool, low, high + std::max<int64_t>(tool.Settings().g_nPointHeight, 1) - 1, width, height);
+}
+
 bool CommitCurve(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCanvas = CodeBlock{};
+    ForgetSavedCanvas(c);
     c.state.idle = true;
     for (zt::POINT& point : c.state.curvePoints) point = {-1, -1};
     return true;
@@ -277,6 +370,11 @@ void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight) {
     // The rows below the start row are those the text will take.
     Shape(c, GridOf(c, c.canvas), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
           CDrawTool::kSingleCell, kTextFrameCode);
+}
+
+DocRect TextFrameMoveReach(const CDrawTool& tool, int32_t textHeight, int32_t width, int32_t height) {
+    const zt::POINT start = tool.GetStartPoint();
+    return RowsReach(tool, int64_t{start.y} - textHeight, start.y, width, height);
 }
 
 bool CommitText(DrawToolContext& c, const zt::TextMaskSource& maskSource, const zt::LOGFONT& font,

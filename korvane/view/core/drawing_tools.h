@@ -8,6 +8,7 @@
 
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/pending_cells.h"
 #include "platform/win/logfont.h"
 #include "platform/win/types.h"
 
@@ -52,6 +53,10 @@ struct DrawToolContext {
     int curveMode = kCurveTwoPoints;
     // Set while colour replacement is on and the dialog exists.
     std::optional<ReplaceLists> replace;
+    // The rows of the canvas and the saved grid made for the event (all by default): a
+    // handler that starts again from the layer or the saved grid does so in them only,
+    // and its drawing must stay inside them.
+    MadeRows rows;
 };
 
 // Point: the press starts a stroke with one brush at the cell; moves with the left button
@@ -70,10 +75,22 @@ DocRect PointMoveReach(const CDrawTool& tool, zt::POINT from, zt::POINT to, int3
 bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell);
 void ShapeMove(DrawToolContext& c, int tool, zt::POINT cell);
 
+// The rows a shape of tools 4-10 from `from` to `to` can write (0-based, whole rows,
+// within the layer's `height`): the reference point and the fixed sizes of ellipses and
+// diamonds reach beyond the two cells, and hidden rows skipped while they are hidden
+// push cells up to the top.
+DocRect ShapeReach(const CDrawTool& tool, int type, zt::POINT from, zt::POINT to, int32_t width, int32_t height);
+
+// The rows a single cell drawn at `cell` can write: its own, or up to the top while
+// hidden rows are skipped.
+DocRect CellReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height);
+
 // Polyline: every press fixes the segments so far and starts a new one at the cell; moves
 // draw the rubber segment; the double click commits (true unless idle).
 void PolylinePress(DrawToolContext& c, zt::POINT cell);
 void PolylineMove(DrawToolContext& c, zt::POINT cell);
+// The rows the rubber segment of a polyline move onto `cell` can write.
+DocRect PolylineMoveReach(const CDrawTool& tool, zt::POINT cell, int32_t width, int32_t height);
 bool CommitPolyline(DrawToolContext& c);
 
 // Curve in the context's mode. Many points: each press fixes the segment between the two
@@ -81,6 +98,10 @@ bool CommitPolyline(DrawToolContext& c);
 // ends, the pointer bends the curve between them, the third click commits (true).
 bool CurvePress(DrawToolContext& c, zt::POINT cell);
 void CurveMove(DrawToolContext& c, zt::POINT cell);
+// The rows between the curve's points and `cell`, where a curve move draws unless the
+// spline swings out beyond them (the caller then makes the canvas whole).
+DocRect CurveMoveReach(const CDrawTool& tool, const PatternViewState& state, zt::POINT cell, int32_t width,
+                       int32_t height);
 // The double click: commits (true unless idle) and forgets the three points.
 bool CommitCurve(DrawToolContext& c);
 
@@ -98,6 +119,8 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
                                            int32_t textHeight, bool boxExists);
 // The rubber frame from its first corner to the cell's column, textHeight rows deep.
 void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight);
+// The rows the rubber frame of a move can write.
+DocRect TextFrameMoveReach(const CDrawTool& tool, int32_t textHeight, int32_t width, int32_t height);
 
 // Enter in the entry box: the text rendered in `font`, its set pixels written right and
 // down from `cell` in the current code into the canvas, made from the layer. True

@@ -42,6 +42,12 @@ void PlaceMove(BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_t
     Paste(c, block, x, y, hidden, c.canvas.data());
 }
 
+DocRect PlaceMoveReach(const BlockToolContext& c, const PlacedBlock& block, int32_t y, HiddenRows hidden) {
+    if (!HasLayer(c) || !block.Usable() || c.state.idle) return {};
+    return cell_blocks::PastedRows(y, block.height, c.width, c.height, cell_blocks::kPastePlain,
+                                   SkippedRows(c, hidden));
+}
+
 bool PasteModuleStrip(std::span<uint8_t> strip, int32_t rows, const MdlOptData& options, int32_t row) {
     const int32_t width = options.width, height = options.height;
     if (width < 1 || height < 1 || options.bytes.size() < static_cast<size_t>(width) * height) return false;

@@ -38,6 +38,8 @@ enum class HiddenRows {
 bool PlacePress(BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_t y, HiddenRows hidden);
 // Move onto (x, y) while a placement is pending: the block is shown there instead.
 void PlaceMove(BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_t y, HiddenRows hidden);
+// The rows a PlaceMove onto (x, y) writes.
+DocRect PlaceMoveReach(const BlockToolContext& c, const PlacedBlock& block, int32_t y, HiddenRows hidden);
 
 // The module's function-strip rows pasted into the design's strip (`rows` records of
 // kStripStride bytes): byte k of an option row goes to column k + 1, its lowest row to

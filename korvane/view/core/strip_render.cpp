@@ -41,10 +41,10 @@ draw::Plane8View StampVisibleRows(const draw::Plane8View& strip, int firstRow, i
     return draw::Plane8View{buffer.data(), kStripWidth, rows, kStripStride, nullptr};
 }
 
-void DrawShapeOverRows(const StripShape& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
+void DrawShapeOverRows(const PendingCells& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
                        std::vector<uint8_t>& buffer) {
     if (shape.Empty()) return;
-    const DocRect& rect = shape.Rect();
+    const DocRect& rect = shape.rect;
     const int rows = std::min(std::max(rowCount, 0), static_cast<int>(buffer.size() / kStripStride));
     for (int k = 0; k < rows; ++k) {
         const int row = firstRow + k;

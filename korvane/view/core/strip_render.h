@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "korvane/view/core/strip_shape.h"
+#include "korvane/view/core/pending_cells.h"
 #include "libs/draw/raster.h"
 
 // The strip rows as the strip view paints them: a copy of the rows in view, each with
@@ -22,7 +22,7 @@ draw::Plane8View StampVisibleRows(const draw::Plane8View& strip, int firstRow, i
 // A pending shape over rows copied by StampVisibleRows (rows from firstRow, display
 // rows of `strip` as its row map shows them): its cells replace the copied codes,
 // except in the marker columns, which show their sections whatever is written there.
-void DrawShapeOverRows(const StripShape& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
+void DrawShapeOverRows(const PendingCells& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
                        std::vector<uint8_t>& buffer);
 
 }  // namespace korvane

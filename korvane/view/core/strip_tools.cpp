@@ -55,19 +55,19 @@ void PasteInto(uint8_t* grid, int32_t height, const CodeBlock& block, zt::POINT 
 
 // The pending action's shape becomes what `draw` writes.
 void Shape(StripToolState& state, const StripToolContext& ctx, const std::function<void(uint8_t*)>& draw) {
-    state.shape = StripShape::Drawn(ctx.height, draw);
+    state.shape = CellsDrawn(kStripWidth, ctx.height, draw);
 }
 
 // Ends the pending action: its cells, and no others, go into the strip rows; the
 // rectangle of those that change is reported, and nothing (no step) when none does.
 std::optional<DocRect> Commit(StripToolState& state, const StripToolContext& ctx) {
     state.idle = true;
-    const StripShape shape = std::move(state.shape);
+    const PendingCells shape = std::move(state.shape);
     state.shape = {};
-    const std::optional<DocRect> changed = shape.Changes(ctx.strip, ctx.height);
+    const std::optional<DocRect> changed = ChangedRect(shape, ctx.strip, kStripWidth, ctx.height);
     if (!changed) return std::nullopt;
     Hook(ctx);
-    shape.WriteInto(ctx.strip, ctx.height);
+    PutCells(ctx.strip, kStripWidth, ctx.height, shape, 0, ctx.height);
     return changed;
 }
 
@@ -221,7 +221,7 @@ void PointPress(StripToolState& state, const StripToolContext& ctx, zt::POINT ce
 
 void PointMove(StripToolState& state, const StripToolContext& ctx, zt::POINT previous, zt::POINT cell) {
     // The stroke keeps every cell it passed.
-    state.shape.Add(StripShape::Drawn(ctx.height, [&](uint8_t* grid) {
+    state.shape.Add(CellsDrawn(kStripWidth, ctx.height, [&](uint8_t* grid) {
         ctx.drawTool->DrawShape(previous.x, previous.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, grid,
                                 CDrawTool::kLine, CDrawTool::kBrush);
     }));

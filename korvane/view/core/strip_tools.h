@@ -9,7 +9,7 @@
 #include "korvane/document/doc_change.h"
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
-#include "korvane/view/core/strip_shape.h"
+#include "korvane/view/core/pending_cells.h"
 #include "platform/win/types.h"
 
 // The function-strip view's tools on the strip rows (height rows of kStripStride bytes,
@@ -37,7 +37,7 @@ struct StripToolState {
     // While a block is dragged, box origin minus grab cell; after a drop, the box's
     // displacement.
     zt::POINT anchorOffset{0, 0};
-    StripShape shape;  // the cells the pending action would write
+    PendingCells shape;  // the cells the pending action would write
     CodeBlock block;   // the carried block, of the box's size
     CodeBlock moveClear;               // zeros of the box's size while tool 22 drags
 };

@@ -167,7 +167,7 @@ TEST(StripDraw, RectangleOfTheShapeToolsIsCommittedAtTheSecondPress) {
     // The pending shape holds only its own cells.
     EXPECT_EQ(t.state.shape.At(10, 2 - 1), std::optional<uint8_t>(7));
     EXPECT_FALSE(t.state.shape.At(10, 4 - 1));
-    EXPECT_EQ(t.state.shape.Rect(), (DocRect{9, 1, 2, 2}));
+    EXPECT_EQ(t.state.shape.rect, (DocRect{9, 1, 2, 2}));
     const StripToolResult result = t.Press(6, 30, 9);  // commits what the last move drew
     EXPECT_EQ(*result.changed, (DocRect{9, 1, 2, 2}));
     for (int r = 2; r <= 3; ++r) {

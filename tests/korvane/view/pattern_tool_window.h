@@ -78,6 +78,22 @@ protected:
     void MoveTo(int column, int row) {
         zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row));
     }
+    // The selection box set from one cell to another, as a finished box leaves it.
+    void Box(int x1, int y1, int x2, int y2) {
+        view_->GetSelectBox().SetStartPoint(x1, y1);
+        view_->GetSelectBox().SetEndPoint(x2, y2);
+    }
+    // A press, a move with the left button held (as a stroke of the pencil sends it) and
+    // a release on cells.
+    void Press(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(column, row)); }
+    void DragTo(int column, int row) {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetEventObject(view_);
+        event.SetPosition(Centre(column, row));
+        event.SetLeftDown(true);
+        view_->HandleWindowEvent(event);
+    }
+    void Release(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(column, row)); }
     // Box from one cell to another with the current box tool: click, move, click.
     void DrawBox(int x1, int y1, int x2, int y2) {
         Click(x1, y1);

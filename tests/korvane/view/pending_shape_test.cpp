@@ -56,25 +56,15 @@ public:
             for (int c = 1; c <= 20; ++c) this->Cell(c, r) = static_cast<uint8_t>(20 + (c * 3 + r) % 11);
         edit.Commit();
     }
-    void Box(int x1, int y1, int x2, int y2) {
-        view_->GetSelectBox().SetStartPoint(x1, y1);
-        view_->GetSelectBox().SetEndPoint(x2, y2);
-    }
-    // A move with the left button held, as a stroke of the pencil sends it.
-    void DragTo(int column, int row) {
-        wxMouseEvent event(wxEVT_MOTION);
-        event.SetEventObject(view_);
-        event.SetPosition(Centre(column, row));
-        event.SetLeftDown(true);
-        view_->HandleWindowEvent(event);
-    }
-    void Press(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(column, row)); }
-    void Release(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(column, row)); }
     void Escape() { zt_test::SendKey(view_, WXK_ESCAPE); }
 
     // The tables' gestures and changes drive the fixture.
+    using Window::Box;
     using Window::Centre;
     using Window::Click;
+    using Window::DragTo;
+    using Window::Press;
+    using Window::Release;
     using Window::Doc;
     using Window::MoveTo;
     using Window::view_;

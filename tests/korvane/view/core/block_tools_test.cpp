@@ -340,5 +340,76 @@ TEST(BlockTools, WithoutABoxNothingHappens) {
     EXPECT_EQ(b.Rows(), kTwoByTwo);
 }
 
+// The rows of the canvas that differ from the layer (0-based), each inside `reach`.
+void ExpectWithin(const Bench& b, const DocRect& reach, const char* what) {
+    int differing = 0;
+    for (int32_t r = 0; r < b.height; ++r) {
+        for (int32_t c = 0; c < b.width; ++c) {
+            if (b.canvas[static_cast<size_t>(r * b.Stride() + c)] == b.layer[static_cast<size_t>(r * b.Stride() + c)])
+                continue;
+            ++differing;
+            EXPECT_TRUE(r >= reach.row && r < reach.row + reach.rows) << what << ": row " << r;
+        }
+    }
+    EXPECT_GT(differing, 0) << what;
+}
+
+// A drag of the grabbed block and a paste move write only the rows their reach names:
+// the cleared source and the block at the target, up over hidden rows, mirrored along
+// its rows, in each paste mode.
+TEST(BlockTools, ADragWritesOnlyWithinItsReach) {
+    struct Case {
+        const char* name;
+        int tool;
+        bool ctrl, hiding, symmetric;
+        int pasteMode;
+        zt::POINT to;
+    };
+    const Case cases[] = {
+        {"copy up", 2, false, false, false, cell_blocks::kPastePlain, {9, 11}},
+        {"copy down", 2, false, false, false, cell_blocks::kPastePlain, {4, 1}},
+        {"move", 22, false, false, false, cell_blocks::kPastePlain, {10, 12}},
+        {"copy moved with CTRL", 2, true, false, false, cell_blocks::kPastePlain, {3, 9}},
+        {"over hidden rows", 22, false, true, false, cell_blocks::kPastePlain, {5, 6}},
+        {"listed codes over hidden rows", 2, false, true, false, cell_blocks::kPasteListed, {5, 6}},
+        {"mirrored", 2, false, false, true, cell_blocks::kPasteUnlisted, {2, 10}},
+    };
+    std::vector<std::string> rows;
+    for (int32_t r = 0; r < 14; ++r) {
+        std::string row;
+        for (int32_t c = 0; c < 12; ++c) row += CharOf(static_cast<uint8_t>(1 + (c + 3 * r) % 9));
+        rows.push_back(row);
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bench b(rows);
+        b.Hide(7);
+        b.Hide(8);
+        b.box.Context().hideEmptyRows = k.hiding;
+        b.ctx.pasteMode = k.pasteMode;
+        b.codeList = {1, 2, 3};
+        b.ctx.codeList = b.codeList;
+        b.ctx.symmetric = k.symmetric;
+        b.state.centreColumn = 6.0f;
+        b.DrawBox(k.tool, 4, 3, 6, 5);
+        b.ctx.keys.ctrl = k.ctrl;
+        EXPECT_FALSE(b.Press(k.tool, 5, 4));
+        b.ctx.keys = {};
+        const DocRect reach = BlockDragReach(b.ctx, k.to.x, k.to.y);
+        BlockDrag(b.ctx, k.to.x, k.to.y);
+        ExpectWithin(b, reach, "drag");
+        EXPECT_LE(reach.rows, 14 - 3);
+    }
+    // The clipboard carried by paste, hidden rows skipped whatever the flag.
+    Bench b(rows);
+    b.Hide(9);
+    const CodeBlock clipboard{2, 3, {9, 9, 9, 9, 9, 9}};
+    EXPECT_FALSE(PastePress(b.ctx, clipboard, 2, 2));
+    const DocRect reach = PasteDragReach(b.ctx, clipboard, 6, 8);
+    EXPECT_EQ(reach, (DocRect{0, 7, 12, 4}));
+    PasteDrag(b.ctx, clipboard, 6, 8);
+    ExpectWithin(b, reach, "paste");
+}
+
 }  // namespace block_tools_test
 }  // namespace korvane

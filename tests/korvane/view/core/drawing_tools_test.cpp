@@ -12,6 +12,7 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/tool_modifiers.h"
 #include "korvane/view/core/tool_action.h"
 #include "libs/draw/curve_points.h"
 
@@ -140,6 +141,71 @@ TEST(DrawingTools, APointMoveWritesOnlyWithinItsReach) {
                 ++written;
                 EXPECT_TRUE(row >= reach.row && row < reach.row + reach.rows)
                     << "row " << row << " of a move from row " << c.from.y << " to " << c.to.y;
+            }
+        }
+        EXPECT_GT(written, 0);
+    }
+}
+
+// A shape's reach holds every row the shape writes, whatever its reference point, fixed
+// size, SHIFT form or hidden rows, and no more than the rows between its two cells where
+// nothing carries it beyond them.
+TEST(DrawingTools, AShapeWritesOnlyWithinItsReach) {
+    struct Case {
+        const char* name;
+        int type;
+        zt::POINT from, to;
+        int16_t base;
+        bool sized, shift, hideRows;
+        std::optional<DocRect> reach;  // when it is known to the row
+    };
+    const Case cases[] = {
+        {"line", 4, {3, 20}, {30, 26}, 0, false, false, false, DocRect{0, 19, 40, 7}},
+        {"line down", 4, {30, 26}, {3, 20}, 0, false, false, false, DocRect{0, 19, 40, 7}},
+        {"filled rectangle", 6, {5, 10}, {12, 4}, 0, false, false, false, DocRect{0, 3, 40, 7}},
+        {"square", 5, {5, 10}, {22, 4}, 0, false, true, false, std::nullopt},
+        {"ellipse", 7, {5, 10}, {22, 30}, 0, false, false, false, DocRect{0, 9, 40, 21}},
+        {"ellipse about its centre", 8, {20, 20}, {30, 28}, 3, false, false, false, std::nullopt},
+        {"ellipse about the second row", 7, {20, 20}, {30, 28}, 1, false, false, false, std::nullopt},
+        {"circle", 8, {20, 20}, {30, 36}, 2, false, true, false, std::nullopt},
+        {"ellipse of a fixed size", 8, {20, 20}, {8, 30}, 0, true, false, false, std::nullopt},
+        {"diamond", 9, {5, 5}, {25, 35}, 0, false, false, false, DocRect{0, 4, 40, 31}},
+        {"diamond about its centre", 10, {20, 20}, {26, 30}, 3, false, false, false, std::nullopt},
+        {"regular diamond", 10, {20, 20}, {24, 36}, 0, false, true, false, std::nullopt},
+        {"regular diamond downwards", 9, {20, 30}, {34, 24}, 0, false, true, false, std::nullopt},
+        {"regular diamond about its centre", 9, {20, 20}, {22, 27}, 3, false, true, false, std::nullopt},
+        {"regular diamond about a side", 10, {20, 20}, {30, 23}, 2, false, true, false, std::nullopt},
+        {"diamond of a fixed size", 10, {3, 3}, {6, 8}, 0, true, false, false, std::nullopt},
+        {"line over hidden rows", 4, {3, 4}, {9, 6}, 0, false, false, true, DocRect{0, 3, 40, 37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b(40, 40);
+        DrawSettings& s = b.drawTool.Settings();
+        s.g_nShapeBase = c.base;
+        s.g_bShapeSized = c.sized ? 1 : 0;
+        s.g_nShapeWidth = 11;
+        s.g_nShapeHeight = 9;
+        s.g_nShapeDeltaX = 2;
+        s.g_nShapeDeltaY = 3;
+        b.drawTool.SetModifierQuery([&c] { return Modifiers{.shift = c.shift}; });
+        // Row 5 hidden: a cell on it is pushed up.
+        b.doc.GetOptData()[4 * kStripStride + kHiddenRowByte] = 1;
+        b.drawTool.Context().stripRows = b.doc.GetOptData();
+        b.drawTool.Context().stripRowCount = 40;
+        b.drawTool.Context().hideEmptyRows = c.hideRows;
+        std::vector<uint8_t> grid(b.doc.GetPlaneSize(), 0);
+        b.drawTool.ForgetWritten();
+        b.drawTool.DrawShape(c.from.x, c.from.y, c.to.x, c.to.y, kCode, 40, 40, grid.data(), c.type,
+                             CDrawTool::kSingleCell);
+        const DocRect reach = ShapeReach(b.drawTool, c.type, c.from, c.to, 40, 40);
+        if (c.reach) EXPECT_EQ(reach, *c.reach);
+        int written = 0;
+        for (int32_t row = 0; row < 40; ++row) {
+            for (int32_t x = 0; x < 40; ++x) {
+                if (grid[static_cast<size_t>(row * b.doc.GetRowStride() + x)] == 0) continue;
+                ++written;
+                EXPECT_TRUE(row >= reach.row && row < reach.row + reach.rows) << "row " << row;
             }
         }
         EXPECT_GT(written, 0);

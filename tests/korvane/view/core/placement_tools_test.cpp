@@ -45,11 +45,12 @@ TEST(PlacementTools, HiddenRowsAreSkippedAsTheToolSays) {
         HiddenRows hidden;
         bool hiding;
         Rows after;
+        DocRect reach;  // the rows a move writes
     };
     const Case cases[] = {
-        {"25 and 27 while hiding", HiddenRows::kWhileHiding, true, {".....", "34...", ".....", "X2..."}},
-        {"25 and 27 not hiding", HiddenRows::kWhileHiding, false, {".....", ".....", "34...", "X2..."}},
-        {"40 always", HiddenRows::kAlways, false, {".....", "34...", ".....", "X2..."}},
+        {"25 and 27 while hiding", HiddenRows::kWhileHiding, true, {".....", "34...", ".....", "X2..."}, {0, 0, 5, 3}},
+        {"25 and 27 not hiding", HiddenRows::kWhileHiding, false, {".....", ".....", "34...", "X2..."}, {0, 0, 5, 2}},
+        {"40 always", HiddenRows::kAlways, false, {".....", "34...", ".....", "X2..."}, {0, 0, 5, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +59,7 @@ TEST(PlacementTools, HiddenRowsAreSkippedAsTheToolSays) {
         b.box.Context().hideEmptyRows = c.hiding;
         PlacePress(b.ctx, kBlock, 1, 1, c.hidden);
         EXPECT_EQ(b.Shown(), c.after);
+        EXPECT_EQ(PlaceMoveReach(b.ctx, kBlock, 1, c.hidden), c.reach);
         EXPECT_TRUE(PlacePress(b.ctx, kBlock, 1, 1, c.hidden));
         EXPECT_EQ(b.grid.Rows(), c.after);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "korvane/view/core/pattern_geometry.h"
@@ -38,6 +39,28 @@ TEST(StripRenderTest, MarkerColumnsShowTheSectionCodesAndTheStripStaysAsItIs) {
         {0, 2, 0},   {58, 2, 0},  // no row there: no markers either
     };
     for (const Cell& c : cells) EXPECT_EQ(view.At(c.column0, c.row), c.value) << c.column0 << "," << c.row;
+}
+
+// The view keeps one buffer from render to render: a render of fewer rows, and one past
+// the strip's end, into a buffer a larger render left full of other codes shows exactly
+// its own rows, in the same storage.
+TEST(StripRenderTest, AKeptBufferShowsOnlyTheRowsOfTheRenderAtHand) {
+    std::vector<uint8_t> strip(4 * kStride, 0);
+    for (int r = 0; r < 4; ++r) strip[static_cast<size_t>(r) * kStride + 59] = static_cast<uint8_t>(10 + r);
+    const draw::Plane8View rows = DisplayRows().View(strip.data(), kStride, 4);
+    std::vector<uint8_t> buffer;
+    StampVisibleRows(rows, 0, 4, buffer);
+    std::fill(buffer.begin(), buffer.end(), uint8_t{99});
+    const uint8_t* storage = buffer.data();
+
+    draw::Plane8View view = StampVisibleRows(rows, 2, 3, buffer);
+    EXPECT_EQ(buffer.data(), storage);
+    ASSERT_EQ(buffer.size(), 3u * kStride);
+    EXPECT_EQ(view.At(59, 0), 12);
+    EXPECT_EQ(view.At(59, 1), 13);
+    EXPECT_EQ(view.At(1, 0), 0);
+    for (int c = 0; c < kStride; ++c) EXPECT_EQ(buffer[2 * kStride + c], 0) << "past the strip, column " << c;
+    EXPECT_EQ(buffer[0 * kStride + 130], 0);  // the row's padding too
 }
 
 TEST(StripRenderTest, CollapsedRowsAreStampedThroughTheMap) {

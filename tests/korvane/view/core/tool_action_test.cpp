@@ -75,12 +75,24 @@ TEST_F(RecordedCommit, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     EXPECT_EQ(recorder.changes[0].planes, kUndoFlagPlane1);
     EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(1), doc.GetPlane(1) + doc.GetPlaneSize()), working);
 
-    // Nothing changed: still one undo step, naming no cells.
+}
+
+// A commit that changes nothing is no edit: no undo step that would undo nothing, no
+// modified mark, no news to the views.
+TEST_F(RecordedCommit, ACommitOfNoCellsStoresNoStepAndLeavesTheDesignUnmarked) {
+    const int stride = doc.GetRowStride();
+    doc.GetPlane(1)[2 * stride + 3] = 4;
+    doc.SetModifiedFlag(false);
     working = LayerWith(doc.GetPlane(1), 9, 7, {});
-    ASSERT_TRUE(StoreCanvas(doc, 1, working));
-    ASSERT_EQ(recorder.changes.size(), 2u);
-    EXPECT_EQ(recorder.changes[1].cells, DocRect{});
-    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
+    working[2 * stride + 3] = 4;  // the code the cell holds already
+    EXPECT_TRUE(StoreCanvas(doc, 1, working));
+    EXPECT_TRUE(StoreCanvas(doc, 1, working, DocRect{0, 0, 4, 4}));
+    EXPECT_TRUE(StoreCells(doc, 1, PendingCells{}));
+    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(OnUndo(doc));
+    EXPECT_EQ(doc.GetPlane(1)[2 * stride + 3], 4);
 }
 
 TEST_F(RecordedCommit, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
@@ -149,6 +161,84 @@ TEST(ToolActionTest, TheCanvasIsThePlaneAsItIsWithThePendingCellsOverIt) {
     EXPECT_EQ(LayerWith(plane, 7, 5, pending), expected);
     EXPECT_EQ(LayerWith(plane, 7, 5, {}), std::vector<uint8_t>(plane, plane + doc.GetPlaneSize()));
     EXPECT_TRUE(LayerWith(nullptr, 7, 5, pending).empty());
+}
+
+// An event that made only some rows replaces the pending cells of those rows and keeps
+// the others: cells are added over (in place inside the rectangle, growing it outside),
+// a row's cells are dropped, and the commit writes the cells left, in their own
+// rectangle, or nothing at all.
+TEST(ToolActionTest, PendingCellsOfSomeRowsAreReplacedAndTheRestKept) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(6, 5));
+    const int stride = doc.GetRowStride();
+    const uint8_t* plane = doc.GetPlane(0);
+    std::vector<uint8_t> grid(plane, plane + doc.GetPlaneSize());
+    grid[1 * stride + 1] = 3;  // (2, 2)
+    grid[1 * stride + 2] = 4;  // (3, 2)
+    PendingCells cells = CellsDiffering(plane, grid.data(), 6, 5);
+    ASSERT_EQ(cells.rect, (DocRect{1, 1, 2, 1}));
+
+    grid.assign(plane, plane + doc.GetPlaneSize());
+    grid[3 * stride + 4] = 7;  // (5, 4): outside the rectangle
+    cells.Add(CellsDiffering(plane, grid.data(), 6, 5));
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 3}));
+    EXPECT_EQ(cells.At(1, 1), 3);
+    EXPECT_EQ(cells.At(2, 1), 4);
+    EXPECT_EQ(cells.At(4, 3), 7);
+    EXPECT_EQ(cells.At(3, 2), std::nullopt);
+
+    grid.assign(plane, plane + doc.GetPlaneSize());
+    grid[1 * stride + 2] = 9;  // (3, 2) again: inside, the later code wins
+    cells.Add(CellsDiffering(plane, grid.data(), 6, 5));
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 3}));
+    EXPECT_EQ(cells.At(2, 1), 9);
+    EXPECT_EQ(cells.At(1, 1), 3);
+
+    PendingCells upper = cells;
+    upper.DropRows(0, 2);
+    EXPECT_EQ(upper.At(1, 1), std::nullopt);
+    EXPECT_EQ(upper.At(4, 3), 7);
+    const PendingCells trimmed = upper.Trimmed();
+    EXPECT_EQ(trimmed.rect, (DocRect{4, 3, 1, 1}));
+    EXPECT_EQ(trimmed.At(4, 3), 7);
+    EXPECT_EQ(trimmed.codes.size(), 1u);
+
+    ASSERT_TRUE(StoreCells(doc, 0, upper));
+    EXPECT_EQ(doc.GetPlane(0)[3 * stride + 4], 7);
+    EXPECT_EQ(doc.GetPlane(0)[1 * stride + 1], 0);
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+    // Every row dropped: a rectangle without a cell is nothing to store.
+    cells.DropRows(0, 5);
+    EXPECT_TRUE(cells.Trimmed().Empty());
+    ASSERT_TRUE(StoreCells(doc, 0, cells));
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+}
+
+// The cells a drawing writes, found without the grid it will go over: codes 0 and 255
+// are cells like any other, a cell it leaves is none, and the rectangle is theirs. Over
+// a grid, only the cells whose code would change make the changed rectangle.
+TEST(ToolActionTest, TheCellsADrawingWritesAreItsOwnWhateverTheyHold) {
+    const int32_t width = 6, height = 4, stride = 8;
+    const PendingCells cells = CellsDrawn(width, height, [&](uint8_t* grid) {
+        grid[1 * stride + 1] = 0;    // (2, 2)
+        grid[1 * stride + 4] = 255;  // (5, 2)
+        grid[2 * stride + 3] = 7;    // (4, 3)
+    });
+    EXPECT_EQ(cells.rect, (DocRect{1, 1, 4, 2}));
+    EXPECT_EQ(cells.At(1, 1), 0);
+    EXPECT_EQ(cells.At(4, 1), 255);
+    EXPECT_EQ(cells.At(3, 2), 7);
+    EXPECT_EQ(cells.At(2, 1), std::nullopt);
+    EXPECT_TRUE(CellsDrawn(width, height, [](uint8_t*) {}).Empty());
+
+    std::vector<uint8_t> grid(static_cast<size_t>(stride * height), 9);
+    grid[1 * stride + 1] = 0;
+    grid[1 * stride + 4] = 255;
+    EXPECT_EQ(ChangedRect(cells, grid.data(), width, height), (DocRect{3, 2, 1, 1}));
+    grid[2 * stride + 3] = 7;
+    EXPECT_EQ(ChangedRect(cells, grid.data(), width, height), std::nullopt);
+    PutCells(grid.data(), width, height, cells, 0, height);
+    EXPECT_EQ(grid[1 * stride + 2], 9);
 }
 
 TEST(ToolActionTest, ACanvasOfAnotherSizeIsDroppedNotStored) {
