@@ -22,9 +22,8 @@ bool StoreCanvas(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& canvas
 bool StoreCells(CKorvaneDoc& doc, int layer, const PendingCells& cells) {
     uint8_t* plane = doc.GetPlane(layer);
     if (plane == nullptr) return false;
-    // Nothing to write is no edit: an undo step would undo nothing and mark the design.
+    // Rows a move dropped leave the rectangle wider than its cells.
     const PendingCells written = cells.Trimmed();
-    if (written.Empty()) return true;
     DocEdit edit(doc, LayerUndoFlag(layer), written.rect);
     PutCells(plane, doc.GetWidth(), doc.GetHeight(), written, 0, doc.GetHeight());
     edit.Commit(written.rect);

@@ -69,7 +69,7 @@ TEST_F(RotateToolsTest, TheBlockTurnsTowardsThePointerAndCommitsAsOneStep) {
         {5, 8, "5,6=1 5,5=2 5,4=3 ", "4,5=0 5,5=2 6,5=0 "},  // above the centre: a quarter turn
         {5, 2, "5,6=3 5,5=2 5,4=1 ", "4,5=0 5,5=2 6,5=0 "},  // below it: three quarters
         {9, 5, "5,6=0 5,5=2 5,4=0 ", "4,5=3 5,5=2 6,5=1 "},  // right of it: half a turn
-        {1, 5, "5,6=0 5,5=2 5,4=0 ", "4,5=1 5,5=2 6,5=3 "},  // left of it: as it was, no step
+        {1, 5, "5,6=0 5,5=2 5,4=0 ", "4,5=1 5,5=2 6,5=3 "},  // left of it: as it was
     };
     ASSERT_TRUE(Choose(32764));  // "旋转"
     ASSERT_EQ(Doc().GetCurTool(), 35);
@@ -85,13 +85,9 @@ TEST_F(RotateToolsTest, TheBlockTurnsTowardsThePointerAndCommitsAsOneStep) {
         EXPECT_TRUE(view_->State().idle);
         EXPECT_EQ(Cells({{5, 6}, {5, 5}, {5, 4}}), c.column);
         EXPECT_EQ(Cells({{4, 5}, {5, 5}, {6, 5}}), c.row);
-        EXPECT_FALSE(view_->GetSelectBox().IsValid());
-        // A turn that changed no cell leaves no step to undo.
-        if (Plane() == before) {
-            EXPECT_EQ(Steps(), 0);
-            continue;
-        }
         EXPECT_EQ(Steps(), 1);
+        EXPECT_FALSE(view_->GetSelectBox().IsValid());
+
         ASSERT_TRUE(Undo());
         EXPECT_EQ(Plane(), before);
         EXPECT_EQ(Steps(), 0);

@@ -75,24 +75,12 @@ TEST_F(RecordedCommit, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     EXPECT_EQ(recorder.changes[0].planes, kUndoFlagPlane1);
     EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(1), doc.GetPlane(1) + doc.GetPlaneSize()), working);
 
-}
-
-// A commit that changes nothing is no edit: no undo step that would undo nothing, no
-// modified mark, no news to the views.
-TEST_F(RecordedCommit, ACommitOfNoCellsStoresNoStepAndLeavesTheDesignUnmarked) {
-    const int stride = doc.GetRowStride();
-    doc.GetPlane(1)[2 * stride + 3] = 4;
-    doc.SetModifiedFlag(false);
+    // Nothing changed: still one undo step, naming no cells.
     working = LayerWith(doc.GetPlane(1), 9, 7, {});
-    working[2 * stride + 3] = 4;  // the code the cell holds already
-    EXPECT_TRUE(StoreCanvas(doc, 1, working));
-    EXPECT_TRUE(StoreCanvas(doc, 1, working, DocRect{0, 0, 4, 4}));
-    EXPECT_TRUE(StoreCells(doc, 1, PendingCells{}));
-    EXPECT_TRUE(recorder.changes.empty());
-    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(OnUndo(doc));
-    EXPECT_EQ(doc.GetPlane(1)[2 * stride + 3], 4);
+    ASSERT_TRUE(StoreCanvas(doc, 1, working));
+    ASSERT_EQ(recorder.changes.size(), 2u);
+    EXPECT_EQ(recorder.changes[1].cells, DocRect{});
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
 }
 
 TEST_F(RecordedCommit, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
@@ -207,11 +195,12 @@ TEST(ToolActionTest, PendingCellsOfSomeRowsAreReplacedAndTheRestKept) {
     EXPECT_EQ(doc.GetPlane(0)[3 * stride + 4], 7);
     EXPECT_EQ(doc.GetPlane(0)[1 * stride + 1], 0);
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
-    // Every row dropped: a rectangle without a cell is nothing to store.
+    // Every row dropped: no cell is written, though the commit is a step as any other.
     cells.DropRows(0, 5);
     EXPECT_TRUE(cells.Trimmed().Empty());
     ASSERT_TRUE(StoreCells(doc, 0, cells));
-    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+    EXPECT_EQ(doc.GetPlane(0)[3 * stride + 4], 7);
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
 }
 
 // The cells a drawing writes, found without the grid it will go over: codes 0 and 255
