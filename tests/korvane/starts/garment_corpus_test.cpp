@@ -441,19 +441,21 @@ bool PlaceFormed(zt_test::GarmentPipeline& pipeline, const PieceForm& p, zt::POI
     return pipeline.Execute() && pipeline.Place(origin);
 }
 
-TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
-    Seeded random(20261219);
+class GarmentLayouts : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(GarmentLayouts, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
+    Seeded random(GetParam());
     int laid = 0;
     for (int i = 0; i < 40 && laid < 24; ++i) {
         const Layout layout = MakeLayout(random, i);
         int systems = 1;
-        std::vector<piece_layout::PieceRows> alone;
+        std::vector<piece_layout::AlonePiece> alone;
         for (size_t k = 0; k < layout.pieces.size(); ++k) {
             const PieceForm& p = layout.pieces[k];
             zt_test::GarmentPipeline pipeline(layout.width, 700);
             pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
             if (!PlaceFormed(pipeline, p, layout.origins[k]) || !pipeline.Expand()) break;
-            alone.push_back(piece_layout::AloneRows(pipeline.Doc()));
+            alone.push_back(piece_layout::Alone(pipeline.Doc()));
             systems = std::max(systems, p.systems);
         }
         if (alone.size() != layout.pieces.size()) continue;
@@ -480,14 +482,15 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
                 ADD_FAILURE() << describe << "\n  expand: " << expanded.refusal;
                 continue;
             }
-            const std::vector<std::pair<int, int>> runs = piece_layout::ColumnRuns(pipeline.Doc());
-            if (runs.size() != layout.pieces.size()) {
-                ADD_FAILURE() << describe << "\n  " << runs.size() << " runs of columns";
-                continue;
-            }
-            for (size_t k = 0; k < runs.size(); ++k) {
+            std::vector<int> widths;
+            for (const piece_layout::AlonePiece& piece : alone) widths.push_back(piece.width);
+            const std::vector<std::pair<int, int>> columns = piece_layout::LaidColumns(pipeline.Doc(), widths);
+            if (const std::vector<int> stray = piece_layout::StrayColumns(pipeline.Doc(), columns); !stray.empty())
+                ADD_FAILURE() << describe << "\n  cells in " << stray.size() << " columns outside the pieces', from "
+                              << stray.front();
+            for (size_t k = 0; k < alone.size(); ++k) {
                 const std::string difference =
-                    piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[k]), alone[k]);
+                    piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), columns[k]), alone[k].rows);
                 if (!difference.empty()) ADD_FAILURE() << describe << "\n  piece " << k << ": " << difference;
             }
             for (const int kind : zt_test::MachineKindsFor(systems)) {
@@ -498,6 +501,9 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
     }
     EXPECT_GE(laid, 16);
 }
+
+INSTANTIATE_TEST_SUITE_P(GarmentCorpus, GarmentLayouts,
+                         testing::Values(20261219u, 20261212u, 20261213u));
 
 // A generated piece with a jacquard (form item 4) or an intarsia neck (item 5), executed
 // and placed on a "ZT" kind-2 machine; false when the form or the placing refuses it.
