@@ -676,8 +676,8 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
     Restore(grids, before);
     if (merged.result == MergeOutcome::kCarrierClash && refusal != nullptr) {
         const auto name = [&](size_t at) { return laid[at].first == 0 ? "前片" : "后片"; };
-        *refusal = std::string(name(merged.pieces[0])) + "和" + name(merged.pieces[1]) + "不能并排编织: 两片要纱嘴" +
-                   std::to_string(merged.carrier) + "同时在不同的一边";
+        refusal->assign(name(merged.pieces[0])).append("和").append(name(merged.pieces[1]));
+        refusal->append("不能并排编织: 两片要纱嘴").append(std::to_string(merged.carrier)).append("同时在不同的一边");
     }
     return false;
 }

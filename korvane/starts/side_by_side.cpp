@@ -468,12 +468,24 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             if (carriers[p][static_cast<size_t>(row)].turns) turns = Advanced(turns, StripRow(pieces[p], row));
         return turns;
     };
+    // Whether the piece's queue waits for the rest of an economiser loop.
+    const auto loopOpen = [&](size_t p) {
+        return !pending[p].empty() && (LoopGoesOn(grids, pieces[p], pending[p].back()) ||
+                                       LeadsIntoLoop(grids, pieces[p], pending[p].back()));
+    };
+    // Whether a piece's queue waits for the rest of a loop whose row before it went
+    // already: the others' queued rows wait too, or they would come between the two and
+    // leave the carriage elsewhere than alone where the loop begins.
+    const auto loopHolds = [&](size_t p) {
+        for (size_t q = 0; q < count; ++q)
+            if (q != p && loopOpen(q) && LoopStarts(grids, pieces[q], pending[q].front())) return true;
+        return false;
+    };
     const auto flush = [&](bool all) {
         for (size_t p = 0; p < count; ++p) {
             if (pending[p].empty()) continue;
             if (!all) {
-                if (LoopGoesOn(grids, pieces[p], pending[p].back()) || LeadsIntoLoop(grids, pieces[p], pending[p].back()))
-                    continue;
+                if (loopOpen(p) || loopHolds(p)) continue;
                 if (!std::all_of(pending[p].begin(), pending[p].end(), [&](int row) { return finds(p, row); })) continue;
                 std::vector<std::vector<int>> rows(count);
                 rows[p] = pending[p];

@@ -519,13 +519,17 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
 //   row runs with the carriage right ("结束行机头运行在右边"), carrier 5 away;
 // - two V necks at the same rows of the design, which one row would knit as four runs of
 //   carriers ("V领纱嘴设置错误");
-// - a two-system piece whose carrier columns stand apart from its body.
+// - a two-system piece whose carrier columns stand apart from its body;
+// - an economiser loop whose row before it is shared, with rows of the other piece
+//   beside the loop's: before it, they began it on a pass of the wrong direction
+//   ("节约1错误行").
 TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
     struct Case {
         uint32_t seed;
         int index;
     };
-    for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9}}) {
+    for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9},
+                         Case{20261205, 1}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", layout " + std::to_string(c.index));
         Seeded random(c.seed);
         Layout layout;

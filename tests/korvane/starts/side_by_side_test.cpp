@@ -348,4 +348,22 @@ TEST(SideBySide, PiecesWantingOneCarrierOnBothSidesAreRefused) {
     EXPECT_EQ(design.planes[0][5], 7);
 }
 
+// A loop whose row before it is shared with the other piece: the other's rows beside the
+// loop's own rows of the design (rows of carrier 5, which one pass cannot share with
+// them) wait for the loop to be whole and go after it. Before it, they would take the
+// carriage elsewhere than the left piece's row before the loop leaves it alone, and the
+// loop would begin on a pass of the wrong direction ("节约1错误行").
+TEST(SideBySide, RowsBesideALoopWaitForItWhereTheRowBeforeItIsShared) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const RowOf plain{{8, 8, 8, 8}, 0, 1};
+    const RowOf transfers{{100, 100, 100, 100}, 0, 1, 0, 15};
+    const RowOf other{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(
+        design.grids, {PieceOf(0, {plain, plain, transfers, transfers}), PieceOf(10, {plain, plain, other, other})},
+        korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"LR", "LR", "L", "L", "R", "R"}));
+}
+
 }  // namespace side_by_side_test
