@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "korvane/document/auto_fill.h"
@@ -632,6 +633,25 @@ void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion
     }
 }
 
+// The pieces' rows one piece after the other, in `order`: each piece's from its lowest
+// row (the first piece's from the design's bottom) to its last that knits or holds strip
+// entries.
+std::vector<MergedRow> PieceByPiece(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+                                    const std::vector<std::vector<RowCarriers>>& carriers,
+                                    const std::vector<size_t>& order) {
+    RowMerger merger(grids, pieces, carriers);
+    for (const size_t p : order) {
+        int last = grids.height - 1;
+        while (last >= 0 && !Knits(grids, pieces[p], last) && IsBlankStripRow(StripRow(pieces[p], last))) --last;
+        for (int row = p == order.front() ? 0 : LowestRow(grids, pieces[p]); row <= last; ++row) {
+            std::vector<int> from(pieces.size(), -1);
+            from[p] = row;
+            merger.Put(from, p);
+        }
+    }
+    return std::move(merger).Rows();
+}
+
 // The first carrier that the merged rows leave where a piece's row cannot knit: away from
 // the side its rows alone find it, for the last row that makes a stitch up to the end
 // marker the design keeps (the carriage would end on the other side than alone), or for
@@ -693,18 +713,34 @@ MergeOutcome MergeSideBySide(const DesignGrids& grids, const std::vector<AloneEx
     std::vector<std::vector<RowCarriers>> carriers;
     for (const AloneExpansion& piece : pieces) carriers.push_back(CarriersOfRows(grids, piece, cams));
     // Rows shared as they come keep the design lowest; where they leave a piece's row a
-    // carrier it cannot knit with, the rows are shared by even runs, then not at all.
-    std::optional<MergeOutcome> clash;
+    // carrier it cannot knit with, the rows are shared by even runs, then not at all, and
+    // last the pieces knit one after the other, in either order (a piece that leaves a
+    // carrier away alone goes last).
+    std::vector<size_t> leftFirst(pieces.size());
+    for (size_t p = 0; p < pieces.size(); ++p) leftFirst[p] = p;
+    const std::vector<size_t> rightFirst(leftFirst.rbegin(), leftFirst.rend());
+    const std::array<std::function<std::vector<MergedRow>()>, 5> ways = {
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kEveryRow); },
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kEvenRuns); },
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kNone); },
+        [&] { return PieceByPiece(grids, pieces, carriers, leftFirst); },
+        [&] { return PieceByPiece(grids, pieces, carriers, rightFirst); },
+    };
+    std::optional<MergeOutcome> clash;  // the first named, as the rows go row by row
     std::vector<MergedRow> rows;
-    for (const Sharing sharing : {Sharing::kEveryRow, Sharing::kEvenRuns, Sharing::kNone}) {
-        rows = MergeRows(grids, pieces, cams, carriers, sharing);
+    bool merged = false;
+    for (const auto& way : ways) {
+        rows = way();
         while (static_cast<int>(rows.size()) > grids.height && Blank(grids, pieces, rows.back())) rows.pop_back();
         if (static_cast<int>(rows.size()) > grids.height) continue;
-        clash = FirstClash(pieces, carriers, rows);
-        if (!clash) break;
+        const std::optional<MergeOutcome> found = FirstClash(pieces, carriers, rows);
+        if (!found) {
+            merged = true;
+            break;
+        }
+        if (!clash) clash = found;
     }
-    if (clash) return *clash;
-    if (static_cast<int>(rows.size()) > grids.height) return {MergeOutcome::kTooHigh};
+    if (!merged) return clash ? *clash : MergeOutcome{MergeOutcome::kTooHigh};
 
     const size_t stride = PlaneStride(grids);
     for (int plane = 0; plane < kPlaneCount; ++plane)

@@ -11,8 +11,9 @@
 // piece keeps its rows in the order and with the cells and strip entries its expansion
 // alone gave them. Rows are shared as they come, or, where that leaves the design's end
 // row or a V-neck row without its carriers where its piece's rows alone find them, by
-// runs that take each carrier across an even number of times, or not at all; where
-// every way fails, the pieces want one carrier on both sides at once and are refused.
+// runs that take each carrier across an even number of times, or not at all, or the
+// pieces knit one after the other; where every way fails, the pieces want one carrier
+// on both sides at once and are refused.
 
 #include <array>
 #include <cstdint>

@@ -522,14 +522,17 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
 // - a two-system piece whose carrier columns stand apart from its body;
 // - an economiser loop whose row before it is shared, with rows of the other piece
 //   beside the loop's: before it, they began it on a pass of the wrong direction
-//   ("节约1错误行").
+//   ("节约1错误行");
+// - a back that leaves carrier 5 away alone, beside a front knitting with it a row
+//   higher: row by row, the front's last row ran with the carriage right; the front
+//   knits first, then the back.
 TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
     struct Case {
         uint32_t seed;
         int index;
     };
     for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9},
-                         Case{20261205, 1}}) {
+                         Case{20261205, 1}, Case{20261223, 1}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", layout " + std::to_string(c.index));
         Seeded random(c.seed);
         Layout layout;

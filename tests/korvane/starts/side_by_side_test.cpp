@@ -366,4 +366,23 @@ TEST(SideBySide, RowsBesideALoopWaitForItWhereTheRowBeforeItIsShared) {
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"LR", "LR", "L", "L", "R", "R"}));
 }
 
+// The right piece knits one row of carrier 5 and leaves it away, alone; the left piece
+// knits two rows of it a row higher, codes no one pass knits with the right's (a knit,
+// a drop). Row by row, the right's row goes first and the left's end row runs with
+// carrier 5 away: the left piece knits first, then the right, whose end row is then the
+// design's.
+TEST(SideBySide, APieceLeavingACarrierAwayKnitsAfterTheOther) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[50][1] = 11;
+    Design design;
+    std::vector<korvane::AloneExpansion> pieces = {
+        PieceOf(0, {RowOf{}, RowOf{{8, 8, 8, 8}, 0, 5}, RowOf{{8, 8, 8, 8}, 0, 5}}),
+        PieceOf(10, {RowOf{{50, 50, 50, 50}, 0, 5}})};
+    pieces[0].endRow = 2;
+    pieces[1].endRow = 0;
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, pieces, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "R"}));
+}
+
 }  // namespace side_by_side_test
