@@ -631,7 +631,7 @@ void UnwriteStrip(const DesignGrids& grids, const ShapedPiece& other, const Shap
 // pieces merged (side_by_side.h). Whole-row steps (a neck's part reaching to the canvas
 // edge, the marks found again by searching the plane, rows inserted) thus see one piece.
 bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins,
-                      const std::vector<std::pair<int, std::pair<int, int>>>& laid) {
+                      const std::vector<std::pair<int, std::pair<int, int>>>& laid, std::string* refusal) {
     const DesignGrids grids = GridsOf(doc);
     const DesignCopy before = CopyOf(grids);
     std::vector<AloneExpansion> expanded;
@@ -669,14 +669,20 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
     const bool rdf = (doc.GetMachineFlags() & kOptRdf) != 0;
     ActStepTable& actStep = rdf ? RdfActStepTable() : StandardActStepTable();
     SetActStepRecords(actStep);
-    if (MergeSideBySide(grids, expanded, PassCams{actStep, rdf})) return true;
+    const MergeOutcome merged = MergeSideBySide(grids, expanded, PassCams{actStep, rdf});
+    if (merged) return true;
     Restore(grids, before);
+    if (merged.result == MergeOutcome::kCarrierClash && refusal != nullptr) {
+        const auto name = [&](size_t at) { return laid[at].first == 0 ? "前片" : "后片"; };
+        refusal->assign(name(merged.pieces[0])).append("和").append(name(merged.pieces[1]));
+        refusal->append("不能并排编织: 两片要纱嘴").append(std::to_string(merged.carrier)).append("同时在不同的一边");
+    }
     return false;
 }
 
 }  // namespace
 
-bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins) {
+bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins, std::string* refusal) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr) return true;
     const int top = OutlineTop(pieces, origins);
@@ -685,7 +691,7 @@ bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigin
     const std::vector<int> placed = PlacedPieces(pieces, origins);
     const auto laid = SideBySide(pieces, placed, grids.width);
     if (!laid.empty()) {
-        if (!ExpandSideBySide(doc, pieces, origins, laid)) return false;
+        if (!ExpandSideBySide(doc, pieces, origins, laid, refusal)) return false;
     } else {
         SetEndMarker(grids, top);
         for (const int piece : placed)
@@ -713,13 +719,15 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
     const PieceOrigins placed = origins;
     DocEdit edit(doc, kUndoFlagAll | kUndoFlagPieces);
     EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
-    const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, pieces, origins);
+    std::string refusal;
+    const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, pieces, origins, &refusal);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
     // the placed pieces, so that pieces placed again expand as they did.
     doc.GetShapePiece(0) = records[0];
     doc.GetShapePiece(1) = records[1];
     if (!expanded) {
         edit.Cancel();
+        if (!refusal.empty()) return {refusal};
         return {NeckRefusal(doc, pieces, placed).value_or(kCanvasRefusal)};
     }
     for (ShapedPiece& piece : doc.Pieces()) piece.Lift();

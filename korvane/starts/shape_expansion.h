@@ -7,6 +7,7 @@
 // lowest-left cell.
 
 #include <cstdint>
+#include <string>
 
 #include "korvane/document/placed_pieces.h"
 #include "korvane/shaping/piece_shaping.h"
@@ -37,8 +38,10 @@ bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins
 // columns between them, are each expanded alone on the design without the others and
 // then merged, so that each knits the rows it knits alone (side_by_side.h). False when a
 // step had no room for its rows (or its neck did not fit); the grids and records are
-// then part-written.
-bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins);
+// then part-written. Where the pieces side by side want one carrier on both sides at
+// once, `refusal` (when given) says which pieces and carrier.
+bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins,
+                 std::string* refusal = nullptr);
 
 // Whether row index `row` of plane 0 holds a racked transfer; false outside the canvas.
 bool HasRackedTransfer(const DesignGrids& grids, int row);

@@ -1,7 +1,10 @@
 #include "korvane/starts/side_by_side.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "korvane/document/auto_fill.h"
 #include "ulmo/engine/pass_triangles.h"
@@ -320,15 +323,18 @@ private:
     int closing_ = -1;  // the piece whose loop the last row pushed ends
 };
 
+// How the merge shares rows of several pieces that may be knitted in one row: each such
+// row as it comes, only by runs that take every carrier across an even number of times
+// (sharedRun below), or none.
+enum class Sharing { kEveryRow, kEvenRuns, kNone };
+
+// carriers: per piece and row, what the row does with the carriers (CarriersOfRows).
 std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
-                                 const PassCams& cams) {
+                                 const PassCams& cams, const std::vector<std::vector<RowCarriers>>& carriers,
+                                 Sharing sharing) {
     const size_t count = pieces.size();
     std::vector<std::vector<int>> anchors;
-    std::vector<std::vector<RowCarriers>> carriers(count);
-    for (size_t p = 0; p < count; ++p) {
-        anchors.push_back(Anchors(pieces[p]));
-        carriers[p] = CarriersOfRows(grids, pieces[p], cams);
-    }
+    for (size_t p = 0; p < count; ++p) anchors.push_back(Anchors(pieces[p]));
     std::vector<int> next(count, 0);
     // Per piece, how many rows of the design before the expansion its rows come later.
     std::vector<int> delay(count, 0);
@@ -463,12 +469,24 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             if (carriers[p][static_cast<size_t>(row)].turns) turns = Advanced(turns, StripRow(pieces[p], row));
         return turns;
     };
+    // Whether the piece's queue waits for the rest of an economiser loop.
+    const auto loopOpen = [&](size_t p) {
+        return !pending[p].empty() && (LoopGoesOn(grids, pieces[p], pending[p].back()) ||
+                                       LeadsIntoLoop(grids, pieces[p], pending[p].back()));
+    };
+    // Whether a piece's queue waits for the rest of a loop whose row before it went
+    // already: the others' queued rows wait too, or they would come between the two and
+    // leave the carriage elsewhere than alone where the loop begins.
+    const auto loopHolds = [&](size_t p) {
+        for (size_t q = 0; q < count; ++q)
+            if (q != p && loopOpen(q) && LoopStarts(grids, pieces[q], pending[q].front())) return true;
+        return false;
+    };
     const auto flush = [&](bool all) {
         for (size_t p = 0; p < count; ++p) {
             if (pending[p].empty()) continue;
             if (!all) {
-                if (LoopGoesOn(grids, pieces[p], pending[p].back()) || LeadsIntoLoop(grids, pieces[p], pending[p].back()))
-                    continue;
+                if (loopOpen(p) || loopHolds(p)) continue;
                 if (!std::all_of(pending[p].begin(), pending[p].end(), [&](int row) { return finds(p, row); })) continue;
                 std::vector<std::vector<int>> rows(count);
                 rows[p] = pending[p];
@@ -477,6 +495,56 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             for (const int from : pending[p]) one(p, from);
             pending[p].clear();
         }
+    };
+    // Whether the pieces `knitting` may knit their rows `rows` (per piece) in one row: with
+    // the same settings, taking the same carriers across, none of them taking its carriers
+    // from its cells (two V necks in one row would be four runs of carriers, two intarsia
+    // areas of one carrier that carrier twice), and in one pass.
+    const auto shareable = [&](const std::vector<size_t>& knitting, const std::vector<int>& rows) {
+        if (knitting.size() < 2) return true;
+        const size_t first = knitting.front();
+        const uint8_t* strip = StripRow(pieces[first], rows[first]);
+        if (ZtKnit::HasOwnCarrierColors(ZtKnit::Normalize(strip[ZT_OPT::kKnitType]))) return false;
+        std::vector<int> knitted(count, -1);
+        for (const size_t p : knitting) {
+            if (!SameSettings(StripRow(pieces[p], rows[p]), strip) ||
+                carriers[p][static_cast<size_t>(rows[p])].moved !=
+                    carriers[first][static_cast<size_t>(rows[first])].moved)
+                return false;
+            knitted[p] = rows[p];
+        }
+        return OnePassKnits(grids, pieces, knitted, cams, strip[ZT_OPT::kCancelKnit] != 0);
+    };
+    // A row that several pieces share takes its carriers across once for all of them. Each
+    // piece's own rows of a carrier then go by pairs (after one of them, the others find
+    // it away until the next), so where each piece alone brings a carrier home, the
+    // shared rows must take it across an even number of times. The pieces `there` share rows by
+    // runs that take every carrier across an even number of times: how many rows from
+    // their next ones the shortest such run holds, each at the row after the last one
+    // before the expansion, knitted by the pieces `knitting` and shareable, while every
+    // other piece is done; 0 for none.
+    const auto sharedRun = [&](const std::vector<size_t>& there, const std::vector<size_t>& knitting) {
+        for (size_t q = 0; q < count; ++q)
+            if (std::find(there.begin(), there.end(), q) == there.end() && next[q] < grids.height) return 0;
+        std::array<uint16_t, kRotationCount> across{};
+        for (int j = 0; j < grids.height; ++j) {
+            std::vector<int> rows(count, -1);
+            for (const size_t p : there) {
+                const int row = next[p] + j;
+                if (row >= grids.height) return 0;
+                const int anchor = anchors[p][static_cast<size_t>(row)];
+                if (j > 0 && anchor != anchors[p][static_cast<size_t>(next[p])] + j) return 0;
+                const bool knits = std::find(knitting.begin(), knitting.end(), p) != knitting.end();
+                if (Knits(grids, pieces[p], row) != knits) return 0;
+                if (knits && j > 0 && !finds(p, row)) return 0;
+                rows[p] = row;
+            }
+            if (j > 0 && !shareable(knitting, rows)) return 0;
+            const RowCarriers& taken = carriers[knitting.front()][static_cast<size_t>(rows[knitting.front()])];
+            for (size_t k = 0; k < kRotationCount; ++k) across[k] ^= taken.moved[k];
+            if (std::all_of(across.begin(), across.end(), [](uint16_t mask) { return mask == 0; })) return j + 1;
+        }
+        return 0;
     };
     const auto settled = [&] {
         return std::all_of(pending.begin(), pending.end(), [](const std::vector<int>& rows) { return rows.empty(); });
@@ -512,26 +580,21 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         if (there.empty()) continue;
         // A shared row takes each carrier across once for all its pieces: they must knit
         // with the same carriers.
-        bool shared = settled() && std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
-            const size_t first = knitting.front();
-            return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[first], next[first])) &&
-                   carriers[p][static_cast<size_t>(next[p])].moved == carriers[first][static_cast<size_t>(next[first])].moved;
-        });
+        bool shared = settled() && (knitting.size() < 2 || sharing != Sharing::kNone) && shareable(knitting, next);
         if (shared && !knitting.empty()) {
             std::vector<std::vector<int>> rows(count);
             for (const size_t p : knitting) rows[p] = {next[p]};
             shared = mayGo(rows, turnedBy(knitting.front(), rows[knitting.front()]));
         }
-        if (shared && knitting.size() > 1) {
-            std::vector<int> rows(count, -1);
-            for (const size_t p : knitting) rows[p] = next[p];
-            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[ZT_OPT::kCancelKnit] != 0;
-            shared = OnePassKnits(grids, pieces, rows, cams, cancelKnit);
-        }
-        if (shared) {
-            std::vector<int> from(count, -1);
-            for (const size_t p : there) from[p] = next[p]++;
-            merger.Put(from, knitting.empty() ? there.front() : knitting.front());
+        const bool byRuns = knitting.size() > 1 && sharing == Sharing::kEvenRuns;
+        const int run = !shared ? 0 : byRuns ? sharedRun(there, knitting) : 1;
+        if (run > 0) {
+            for (int j = 0; j < run; ++j) {
+                std::vector<int> from(count, -1);
+                for (const size_t p : there) from[p] = next[p] + j;
+                merger.Put(from, knitting.empty() ? there.front() : knitting.front());
+            }
+            for (const size_t p : there) next[p] += run;
             continue;
         }
         for (const size_t p : there) {
@@ -570,12 +633,114 @@ void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion
     }
 }
 
+// The pieces' rows one piece after the other, in `order`: each piece's from its lowest
+// row (the first piece's from the design's bottom) to its last that knits or holds strip
+// entries.
+std::vector<MergedRow> PieceByPiece(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+                                    const std::vector<std::vector<RowCarriers>>& carriers,
+                                    const std::vector<size_t>& order) {
+    RowMerger merger(grids, pieces, carriers);
+    for (const size_t p : order) {
+        int last = grids.height - 1;
+        while (last >= 0 && !Knits(grids, pieces[p], last) && IsBlankStripRow(StripRow(pieces[p], last))) --last;
+        for (int row = p == order.front() ? 0 : LowestRow(grids, pieces[p]); row <= last; ++row) {
+            std::vector<int> from(pieces.size(), -1);
+            from[p] = row;
+            merger.Put(from, p);
+        }
+    }
+    return std::move(merger).Rows();
+}
+
+// The first carrier that the merged rows leave where a piece's row cannot knit: away from
+// the side its rows alone find it, for the last row that makes a stitch up to the end
+// marker the design keeps (the carriage would end on the other side than alone), or for
+// a V-neck row, whose carriers the compile takes from one side, away while others of
+// them are not. The piece whose row it is, and the piece whose row took the carrier
+// across last.
+std::optional<MergeOutcome> FirstClash(const std::vector<AloneExpansion>& pieces,
+                                       const std::vector<std::vector<RowCarriers>>& carriers,
+                                       const std::vector<MergedRow>& rows) {
+    const size_t count = carriers.size();
+    size_t end = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t p = 0; p < count; ++p)
+            if (pieces[p].endRow >= 0 && rows[r].from[p] == pieces[p].endRow) end = r + 1;
+    const auto moves = [&](const MergedRow& row) {
+        for (size_t p = 0; p < count; ++p) {
+            if (row.from[p] < 0) continue;
+            const RowCarriers& own = carriers[p][static_cast<size_t>(row.from[p])];
+            if (std::any_of(own.moved.begin(), own.moved.end(), [](uint16_t mask) { return mask != 0; })) return true;
+        }
+        return false;
+    };
+    size_t last = end;
+    while (last > 0 && !moves(rows[last - 1])) --last;
+    std::vector<std::array<uint16_t, kRotationCount>> away(count);
+    std::array<size_t, 16> mover{};  // per carrier, the piece whose row took it across last
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const MergedRow& row = rows[r];
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            uint16_t across = 0;
+            for (size_t p = 0; p < count; ++p) {
+                if (row.from[p] < 0) continue;
+                const RowCarriers& own = carriers[p][static_cast<size_t>(row.from[p])];
+                const uint16_t found = away[p][k] & own.moved[k];
+                const bool clash = r + 1 == last ? found != 0 : own.vneck && found != 0 && found != own.moved[k];
+                if (clash) {
+                    const int carrier = std::countr_zero(found) + 1;
+                    size_t other = mover[static_cast<size_t>(carrier - 1)];
+                    if (other == p) other = p == 0 ? 1 : 0;
+                    return MergeOutcome{MergeOutcome::kCarrierClash, carrier, {p, other}};
+                }
+                across |= own.moved[k];
+            }
+            for (size_t p = 0; p < count; ++p) {
+                const uint16_t own = row.from[p] >= 0 ? carriers[p][static_cast<size_t>(row.from[p])].moved[k] : 0;
+                away[p][k] ^= static_cast<uint16_t>(across ^ own);
+                for (int c = 0; c < 16; ++c)
+                    if ((own >> c) & 1u) mover[static_cast<size_t>(c)] = p;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const PassCams& cams) {
-    std::vector<MergedRow> rows = MergeRows(grids, pieces, cams);
-    while (static_cast<int>(rows.size()) > grids.height && Blank(grids, pieces, rows.back())) rows.pop_back();
-    if (static_cast<int>(rows.size()) > grids.height) return false;
+MergeOutcome MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+                             const PassCams& cams) {
+    std::vector<std::vector<RowCarriers>> carriers;
+    for (const AloneExpansion& piece : pieces) carriers.push_back(CarriersOfRows(grids, piece, cams));
+    // Rows shared as they come keep the design lowest; where they leave a piece's row a
+    // carrier it cannot knit with, the rows are shared by even runs, then not at all, and
+    // last the pieces knit one after the other, in either order (a piece that leaves a
+    // carrier away alone goes last).
+    std::vector<size_t> leftFirst(pieces.size());
+    for (size_t p = 0; p < pieces.size(); ++p) leftFirst[p] = p;
+    const std::vector<size_t> rightFirst(leftFirst.rbegin(), leftFirst.rend());
+    const std::array<std::function<std::vector<MergedRow>()>, 5> ways = {
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kEveryRow); },
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kEvenRuns); },
+        [&] { return MergeRows(grids, pieces, cams, carriers, Sharing::kNone); },
+        [&] { return PieceByPiece(grids, pieces, carriers, leftFirst); },
+        [&] { return PieceByPiece(grids, pieces, carriers, rightFirst); },
+    };
+    std::optional<MergeOutcome> clash;  // the first named, as the rows go row by row
+    std::vector<MergedRow> rows;
+    bool merged = false;
+    for (const auto& way : ways) {
+        rows = way();
+        while (static_cast<int>(rows.size()) > grids.height && Blank(grids, pieces, rows.back())) rows.pop_back();
+        if (static_cast<int>(rows.size()) > grids.height) continue;
+        const std::optional<MergeOutcome> found = FirstClash(pieces, carriers, rows);
+        if (!found) {
+            merged = true;
+            break;
+        }
+        if (!clash) clash = found;
+    }
+    if (!merged) return clash ? *clash : MergeOutcome{MergeOutcome::kTooHigh};
 
     const size_t stride = PlaneStride(grids);
     for (int plane = 0; plane < kPlaneCount; ++plane)
@@ -599,7 +764,7 @@ bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>
             for (const int column : kPassOnlyCleared) strip[column] = 0;
     }
     KeepTopEndMarker(grids, pieces, rows);
-    return true;
+    return {};
 }
 
 }  // namespace korvane

@@ -9,7 +9,11 @@
 // row. Rows of one piece wait where the others' rows would leave its carriers, or the
 // turns of the carriers its plain rows name, otherwise than its rows alone do. So every
 // piece keeps its rows in the order and with the cells and strip entries its expansion
-// alone gave them.
+// alone gave them. Rows are shared as they come, or, where that leaves the design's end
+// row or a V-neck row without its carriers where its piece's rows alone find them, by
+// runs that take each carrier across an even number of times, or not at all, or the
+// pieces knit one after the other; where every way fails, the pieces want one carrier
+// on both sides at once and are refused.
 
 #include <array>
 #include <cstdint>
@@ -36,10 +40,22 @@ struct PassCams {
     bool rdf = false;
 };
 
+// Whether the pieces were merged, and why not.
+struct MergeOutcome {
+    enum Result {
+        kMerged,
+        kTooHigh,       // the rows need more than the design's height above what is empty
+        kCarrierClash,  // no order of the rows found serves both pieces with `carrier`
+    };
+    Result result = kMerged;
+    int carrier = 0;                 // kCarrierClash: the carrier, 1-16,
+    std::array<size_t, 2> pieces{};  // and the pieces (indexes into the merged ones) wanting it
+    explicit operator bool() const { return result == kMerged; }
+};
+
 // Writes the pieces, ordered left to right, into the design's grids: each owned column
 // from its piece's rows, each strip row from a piece knitting in it. The end marker stays
-// on the highest piece's. False, and nothing written, when the rows need more than the
-// design's height above what is empty.
-bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const PassCams& cams);
+// on the highest piece's. Nothing is written unless they are merged.
+MergeOutcome MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const PassCams& cams);
 
 }  // namespace korvane

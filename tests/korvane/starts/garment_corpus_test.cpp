@@ -441,62 +441,106 @@ bool PlaceFormed(zt_test::GarmentPipeline& pipeline, const PieceForm& p, zt::POI
     return pipeline.Execute() && pipeline.Place(origin);
 }
 
+// Each piece of the layout expanded alone on a design of its own; fewer pieces when the
+// form or Enter refuses one.
+std::vector<piece_layout::AlonePiece> AlonePieces(const Layout& layout) {
+    std::vector<piece_layout::AlonePiece> alone;
+    for (size_t k = 0; k < layout.pieces.size(); ++k) {
+        const PieceForm& p = layout.pieces[k];
+        zt_test::GarmentPipeline pipeline(layout.width, 700);
+        pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
+        if (!PlaceFormed(pipeline, p, layout.origins[k]) || !pipeline.Expand()) break;
+        alone.push_back(piece_layout::Alone(pipeline.Doc()));
+    }
+    return alone;
+}
+
+// The layout's pieces placed in either order and expanded by one Enter: each knits as
+// `alone`, and the design compiles on every machine kind the pieces' systems allow.
+void ExpectLaidOutAsAlone(const Layout& layout, const std::vector<piece_layout::AlonePiece>& alone) {
+    int systems = 1;
+    for (const PieceForm& p : layout.pieces) systems = std::max(systems, p.systems);
+    for (const bool leftFirst : {true, false}) {
+        std::string describe = leftFirst ? "placed left to right" : "placed right to left";
+        for (size_t k = 0; k < layout.pieces.size(); ++k)
+            describe += "\n  at column " + std::to_string(layout.origins[k].x) + ", row " +
+                        std::to_string(layout.origins[k].y) + ": " + layout.pieces[k].Describe();
+        zt_test::GarmentPipeline pipeline(layout.width, 700);
+        const int controller = layout.pieces[0].controller;
+        pipeline.SetMachine(controller, zt_test::MachineKindsFor(systems).front());
+        bool placed = true;
+        for (size_t n = 0; n < layout.pieces.size(); ++n) {
+            const size_t k = leftFirst ? n : layout.pieces.size() - 1 - n;
+            placed = placed && PlaceFormed(pipeline, layout.pieces[k], layout.origins[k]);
+        }
+        if (!placed) {
+            ADD_FAILURE() << describe << "\n  a piece placed alone is not placed beside the other";
+            continue;
+        }
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        if (!expanded) {
+            ADD_FAILURE() << describe << "\n  expand: " << expanded.refusal;
+            continue;
+        }
+        std::vector<int> widths;
+        for (const piece_layout::AlonePiece& piece : alone) widths.push_back(piece.width);
+        const std::vector<std::pair<int, int>> columns = piece_layout::LaidColumns(pipeline.Doc(), widths);
+        if (const std::vector<int> stray = piece_layout::StrayColumns(pipeline.Doc(), columns); !stray.empty())
+            ADD_FAILURE() << describe << "\n  cells in " << stray.size() << " columns outside the pieces', from "
+                          << stray.front();
+        for (size_t k = 0; k < alone.size(); ++k) {
+            const std::string difference =
+                piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), columns[k]), alone[k].rows);
+            if (!difference.empty()) ADD_FAILURE() << describe << "\n  piece " << k << ": " << difference;
+        }
+        for (const int kind : zt_test::MachineKindsFor(systems)) {
+            const zt_test::PieceCompile result = pipeline.Compile(controller, kind);
+            if (!result.Passed()) ADD_FAILURE() << describe << "\n  compile kind " << kind << ": " << result.Describe();
+        }
+    }
+}
+
 TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
     Seeded random(20261219);
     int laid = 0;
     for (int i = 0; i < 40 && laid < 24; ++i) {
         const Layout layout = MakeLayout(random, i);
-        int systems = 1;
-        std::vector<piece_layout::PieceRows> alone;
-        for (size_t k = 0; k < layout.pieces.size(); ++k) {
-            const PieceForm& p = layout.pieces[k];
-            zt_test::GarmentPipeline pipeline(layout.width, 700);
-            pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
-            if (!PlaceFormed(pipeline, p, layout.origins[k]) || !pipeline.Expand()) break;
-            alone.push_back(piece_layout::AloneRows(pipeline.Doc()));
-            systems = std::max(systems, p.systems);
-        }
+        const std::vector<piece_layout::AlonePiece> alone = AlonePieces(layout);
         if (alone.size() != layout.pieces.size()) continue;
         ++laid;
-        for (const bool leftFirst : {true, false}) {
-            std::string describe = leftFirst ? "placed left to right" : "placed right to left";
-            for (size_t k = 0; k < layout.pieces.size(); ++k)
-                describe += "\n  at column " + std::to_string(layout.origins[k].x) + ", row " +
-                            std::to_string(layout.origins[k].y) + ": " + layout.pieces[k].Describe();
-            zt_test::GarmentPipeline pipeline(layout.width, 700);
-            const int controller = layout.pieces[0].controller;
-            pipeline.SetMachine(controller, zt_test::MachineKindsFor(systems).front());
-            bool placed = true;
-            for (size_t n = 0; n < layout.pieces.size(); ++n) {
-                const size_t k = leftFirst ? n : layout.pieces.size() - 1 - n;
-                placed = placed && PlaceFormed(pipeline, layout.pieces[k], layout.origins[k]);
-            }
-            if (!placed) {
-                ADD_FAILURE() << describe << "\n  a piece placed alone is not placed beside the other";
-                continue;
-            }
-            const korvane::ExpandOutcome expanded = pipeline.Expand();
-            if (!expanded) {
-                ADD_FAILURE() << describe << "\n  expand: " << expanded.refusal;
-                continue;
-            }
-            const std::vector<std::pair<int, int>> runs = piece_layout::ColumnRuns(pipeline.Doc());
-            if (runs.size() != layout.pieces.size()) {
-                ADD_FAILURE() << describe << "\n  " << runs.size() << " runs of columns";
-                continue;
-            }
-            for (size_t k = 0; k < runs.size(); ++k) {
-                const std::string difference =
-                    piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[k]), alone[k]);
-                if (!difference.empty()) ADD_FAILURE() << describe << "\n  piece " << k << ": " << difference;
-            }
-            for (const int kind : zt_test::MachineKindsFor(systems)) {
-                const zt_test::PieceCompile result = pipeline.Compile(controller, kind);
-                if (!result.Passed()) ADD_FAILURE() << describe << "\n  compile kind " << kind << ": " << result.Describe();
-            }
-        }
+        ExpectLaidOutAsAlone(layout, alone);
     }
     EXPECT_GE(laid, 16);
+}
+
+// Layouts of other seeds of the generator, each the `index`th of its seed:
+// - two pieces knitting with carrier 5 share an odd number of rows, after which the rows
+//   of one piece alone take it across once more than the other's rows find it: the last
+//   row runs with the carriage right ("结束行机头运行在右边"), carrier 5 away;
+// - two V necks at the same rows of the design, which one row would knit as four runs of
+//   carriers ("V领纱嘴设置错误");
+// - a two-system piece whose carrier columns stand apart from its body;
+// - an economiser loop whose row before it is shared, with rows of the other piece
+//   beside the loop's: before it, they began it on a pass of the wrong direction
+//   ("节约1错误行");
+// - a back that leaves carrier 5 away alone, beside a front knitting with it a row
+//   higher: row by row, the front's last row ran with the carriage right; the front
+//   knits first, then the back.
+TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
+    struct Case {
+        uint32_t seed;
+        int index;
+    };
+    for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9},
+                         Case{20261205, 1}, Case{20261223, 1}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", layout " + std::to_string(c.index));
+        Seeded random(c.seed);
+        Layout layout;
+        for (int i = 0; i <= c.index; ++i) layout = MakeLayout(random, i);
+        const std::vector<piece_layout::AlonePiece> alone = AlonePieces(layout);
+        ASSERT_EQ(alone.size(), layout.pieces.size());
+        ExpectLaidOutAsAlone(layout, alone);
+    }
 }
 
 // A generated piece with a jacquard (form item 4) or an intarsia neck (item 5), executed

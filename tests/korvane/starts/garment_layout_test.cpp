@@ -28,12 +28,12 @@ void Place(zt_test::GarmentPipeline& pipeline, const Laid& piece) {
     ASSERT_TRUE(pipeline.Place(piece.origin)) << piece.form;
 }
 
-piece_layout::PieceRows Alone(const Laid& piece) {
+piece_layout::AlonePiece Alone(const Laid& piece) {
     zt_test::GarmentPipeline pipeline(600, 500);
     Place(pipeline, piece);
     const korvane::ExpandOutcome expanded = pipeline.Expand();
     EXPECT_TRUE(expanded) << piece.form << ": " << expanded.refusal;
-    return piece_layout::AloneRows(pipeline.Doc());
+    return piece_layout::Alone(pipeline.Doc());
 }
 
 // Both pieces placed, in the given order, and expanded by one Enter.
@@ -45,17 +45,18 @@ void LayOut(zt_test::GarmentPipeline& pipeline, bool frontFirst) {
 }
 
 TEST(GarmentLayout, AFrontAndItsBackSideBySideKnitEachAsAlone) {
-    const piece_layout::PieceRows front = Alone(kFront), back = Alone(kBack);
-    ASSERT_FALSE(front.cells.empty());
-    ASSERT_FALSE(back.cells.empty());
+    const piece_layout::AlonePiece front = Alone(kFront), back = Alone(kBack);
+    ASSERT_FALSE(front.rows.cells.empty());
+    ASSERT_FALSE(back.rows.cells.empty());
     for (const bool frontFirst : {true, false}) {
         SCOPED_TRACE(frontFirst ? "front placed first" : "back placed first");
         zt_test::GarmentPipeline pipeline(600, 500);
         LayOut(pipeline, frontFirst);
-        const std::vector<std::pair<int, int>> runs = piece_layout::ColumnRuns(pipeline.Doc());
-        ASSERT_EQ(runs.size(), 2u);
-        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[0]), front), "") << "front";
-        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[1]), back), "") << "back";
+        const std::vector<std::pair<int, int>> columns =
+            piece_layout::LaidColumns(pipeline.Doc(), {front.width, back.width});
+        EXPECT_EQ(piece_layout::StrayColumns(pipeline.Doc(), columns), std::vector<int>{});
+        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), columns[0]), front.rows), "") << "front";
+        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), columns[1]), back.rows), "") << "back";
     }
 }
 

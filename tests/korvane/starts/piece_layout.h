@@ -1,14 +1,16 @@
 #pragma once
 // Garment pieces laid out side by side on one design, each compared with the same piece
-// expanded alone. A piece of an expanded design is a run of columns holding cells, with
-// empty columns either side; its knitting is the sequence of its non-empty rows, each the
-// cells of its columns in the three planes and the strip row beside it. Pieces side by
+// expanded alone. A piece of an expanded design takes as many columns as alone, from
+// its first column holding cells to its last, empty columns between included; its
+// knitting is the sequence of its non-empty rows, each the cells of its columns in the
+// three planes and the strip row beside it. Pieces side by
 // side share the strip rows where both knit (each row has one strip row), so a piece's
 // rows may stand at other row indexes than alone, with the other piece's rows between
 // them: what is compared is the sequence, cell for cell and strip byte for strip byte. The
 // end marker ("结束点", strip byte 95) stands on the design's top row alone, so it is
 // left out.
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -35,15 +37,43 @@ inline bool ColumnUsed(const korvane::CKorvaneDoc& doc, int column) {
     return false;
 }
 
-// The runs of columns holding cells, left to right, first and last column each.
-inline std::vector<std::pair<int, int>> ColumnRuns(const korvane::CKorvaneDoc& doc) {
-    std::vector<std::pair<int, int>> runs;
+// The columns from the first holding cells to the last ({0, -1} for none). A piece's
+// columns need not be one run: a two-system piece's carrier columns stand apart from its
+// body, with empty columns between.
+inline std::pair<int, int> UsedColumns(const korvane::CKorvaneDoc& doc) {
+    std::pair<int, int> used{0, -1};
     for (int column = 0; column < doc.GetWidth(); ++column) {
         if (!ColumnUsed(doc, column)) continue;
-        if (!runs.empty() && runs.back().second == column - 1) runs.back().second = column;
-        else runs.emplace_back(column, column);
+        if (used.second < used.first) used.first = column;
+        used.second = column;
     }
-    return runs;
+    return used;
+}
+
+// The columns of pieces laid left to right, each as wide as `widths` says (its columns
+// alone): each from the first column holding cells after the piece before it. Enter
+// trims the empty columns left of the pieces, so a piece stands elsewhere than alone.
+inline std::vector<std::pair<int, int>> LaidColumns(const korvane::CKorvaneDoc& doc, const std::vector<int>& widths) {
+    std::vector<std::pair<int, int>> laid;
+    int column = 0;
+    for (const int width : widths) {
+        while (column < doc.GetWidth() && !ColumnUsed(doc, column)) ++column;
+        laid.emplace_back(column, column + width - 1);
+        column += width;
+    }
+    return laid;
+}
+
+// The columns holding cells outside all of `pieces`.
+inline std::vector<int> StrayColumns(const korvane::CKorvaneDoc& doc, const std::vector<std::pair<int, int>>& pieces) {
+    std::vector<int> stray;
+    for (int column = 0; column < doc.GetWidth(); ++column) {
+        const bool owned = std::any_of(pieces.begin(), pieces.end(), [&](const std::pair<int, int>& piece) {
+            return column >= piece.first && column <= piece.second;
+        });
+        if (!owned && ColumnUsed(doc, column)) stray.push_back(column);
+    }
+    return stray;
 }
 
 // The non-empty rows of the columns first … last, bottom up.
@@ -70,11 +100,14 @@ inline PieceRows RowsOf(const korvane::CKorvaneDoc& doc, std::pair<int, int> col
     return rows;
 }
 
-// The piece's rows in a design that holds it alone.
-inline PieceRows AloneRows(const korvane::CKorvaneDoc& doc) {
-    const std::vector<std::pair<int, int>> runs = ColumnRuns(doc);
-    if (runs.empty()) return {};
-    return RowsOf(doc, {runs.front().first, runs.back().second});
+// The piece's rows in a design that holds it alone, and how many columns they take.
+struct AlonePiece {
+    PieceRows rows;
+    int width = 0;
+};
+inline AlonePiece Alone(const korvane::CKorvaneDoc& doc) {
+    const std::pair<int, int> columns = UsedColumns(doc);
+    return {RowsOf(doc, columns), columns.second - columns.first + 1};
 }
 
 // Empty when the two are the same knitting; otherwise where they first part.

@@ -6,6 +6,7 @@
 // rows find it on the side where its rows alone left it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -276,6 +277,112 @@ TEST(SideBySide, RowsWaitingForEachOthersCarriersGoInTurn) {
     ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, rows(8, {5, 6, 5})), PieceOf(10, rows(50, {6, 5, 6}))},
                                          korvane::PassCams{actStep, false}));
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "L", "L", "R", "R"}));
+}
+
+// Two V necks in one row would be four runs of carriers, which the compile refuses ("V领纱嘴
+// 设置错误"): V-neck rows of two pieces at the same rows, with the same settings, are
+// knitted apart. Each finds both its carriers on one side, as the compile asks: the
+// other piece's V-neck row took both across.
+TEST(SideBySide, VNeckRowsOfTwoPiecesAreNeverShared) {
+    uint8_t actStep[256][5] = {};
+    actStep[165][1] = 1;
+    actStep[166][1] = 1;
+    Design design;
+    const RowOf neck{{166, 166, 165, 165}, kVNeck, 0};
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, {neck, neck}), PieceOf(10, {neck, neck})},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "L", "R"}));
+}
+
+// A row two pieces share takes their carrier across once for both, where alone each
+// piece's row takes it across. So each piece's own rows of the carrier go by pairs, and
+// as each piece alone brings it home, the rows they share must be even in number too.
+// Here both pieces knit rows 0-2 of the design alike with carrier 1 and each inserted a
+// fourth row (a row of its own alone), its end row: shared as they come, rows 0-2 would
+// leave the right piece's end row with carrier 1 away (the carriage ending on the right).
+// Rows 0 and 1 are shared, row 2 of each piece goes with its own fourth row.
+TEST(SideBySide, SharedRowsGoByRunsThatBringTheCarrierBack) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const RowOf plain{{8, 8, 8, 8}, 0, 1};
+    std::vector<korvane::AloneExpansion> pieces = {PieceOf(0, {plain, plain, plain, plain}),
+                                                   PieceOf(10, {plain, plain, plain, plain})};
+    for (korvane::AloneExpansion& piece : pieces) {
+        piece.origins[3] = korvane::RowTrace::kNewRow;
+        for (size_t row = 4; row < piece.origins.size(); ++row) piece.origins[row] = static_cast<int>(row) - 1;
+        piece.endRow = 3;
+    }
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, pieces, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"LR", "LR", "L", "L", "R", "R"}));
+    EXPECT_EQ(CarrierSides(design.planes[0], 2), "<><>");
+    EXPECT_EQ(CarrierSides(design.planes[0], 12), "<><>");
+}
+
+// The pieces of RowsWaitingForEachOthersCarriersGoInTurn, each row its end row: alone,
+// the left piece leaves carrier 6 away and the right piece carrier 5. Whichever piece
+// knits last, the other's rows have taken that piece's carrier of its last row across
+// once more than alone (the left's 6 before the right's last 6, or the right's 5 before
+// the left's last 5): its last row runs the other way and the carriage ends on the
+// right. No order of the rows serves both, and they cannot share a row (a knit, a
+// drop): the merge names the carrier and the pieces, and writes nothing.
+TEST(SideBySide, PiecesWantingOneCarrierOnBothSidesAreRefused) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[50][1] = 11;
+    Design design;
+    design.planes[0][5] = 7;  // a cell the refusal leaves as it was
+    const auto rows = [](uint8_t code, std::vector<uint8_t> carriers) {
+        std::vector<RowOf> made;
+        for (const uint8_t carrier : carriers) made.push_back(RowOf{{code, code, code, code}, 0, carrier});
+        return made;
+    };
+    std::vector<korvane::AloneExpansion> pieces = {PieceOf(0, rows(8, {5, 6, 5})), PieceOf(10, rows(50, {6, 5, 6}))};
+    for (korvane::AloneExpansion& piece : pieces) piece.endRow = 2;
+    const korvane::MergeOutcome merged =
+        korvane::MergeSideBySide(design.grids, pieces, korvane::PassCams{actStep, false});
+    EXPECT_EQ(merged.result, korvane::MergeOutcome::kCarrierClash);
+    EXPECT_EQ(merged.carrier, 6);
+    EXPECT_EQ(merged.pieces, (std::array<size_t, 2>{1, 0}));
+    EXPECT_EQ(Knitting(design.planes[0]), std::vector<std::string>{});
+    EXPECT_EQ(design.planes[0][5], 7);
+}
+
+// A loop whose row before it is shared with the other piece: the other's rows beside the
+// loop's own rows of the design (rows of carrier 5, which one pass cannot share with
+// them) wait for the loop to be whole and go after it. Before it, they would take the
+// carriage elsewhere than the left piece's row before the loop leaves it alone, and the
+// loop would begin on a pass of the wrong direction ("节约1错误行").
+TEST(SideBySide, RowsBesideALoopWaitForItWhereTheRowBeforeItIsShared) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const RowOf plain{{8, 8, 8, 8}, 0, 1};
+    const RowOf transfers{{100, 100, 100, 100}, 0, 1, 0, 15};
+    const RowOf other{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(
+        design.grids, {PieceOf(0, {plain, plain, transfers, transfers}), PieceOf(10, {plain, plain, other, other})},
+        korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"LR", "LR", "L", "L", "R", "R"}));
+}
+
+// The right piece knits one row of carrier 5 and leaves it away, alone; the left piece
+// knits two rows of it a row higher, codes no one pass knits with the right's (a knit,
+// a drop). Row by row, the right's row goes first and the left's end row runs with
+// carrier 5 away: the left piece knits first, then the right, whose end row is then the
+// design's.
+TEST(SideBySide, APieceLeavingACarrierAwayKnitsAfterTheOther) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[50][1] = 11;
+    Design design;
+    std::vector<korvane::AloneExpansion> pieces = {
+        PieceOf(0, {RowOf{}, RowOf{{8, 8, 8, 8}, 0, 5}, RowOf{{8, 8, 8, 8}, 0, 5}}),
+        PieceOf(10, {RowOf{{50, 50, 50, 50}, 0, 5}})};
+    pieces[0].endRow = 2;
+    pieces[1].endRow = 0;
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, pieces, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "R"}));
 }
 
 }  // namespace side_by_side_test
