@@ -125,9 +125,11 @@ public:
     // taken again. 0 stops the walk after its status.
     int RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                         int16_t row);
-    // Would RunSmartSystems run a smart pass before the 0-based row? Changes nothing.
-    bool StartsSmartSystem(const uint8_t* const* planes, const uint8_t* opt, int width,
-                           int optWidth, int row) const;
+    // Would RunSmartSystems run one of systems 1, 2, 3, 6 and 7 before the 0-based row?
+    // Changes nothing.
+    bool StartsSmartPrePass(const uint8_t* opt, int optWidth, int row) const;
+    // The codes whose row starts the neck opening (4) or the bind-off (5).
+    static bool IsSmartMark(uint8_t code);
 
     // Transfer stages (at most four, one machine row) that move the loops of the row
     // just compiled onto the beds the next row needs; bed is the loop-bed map (1 front,

@@ -222,15 +222,13 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
     return 1;
 }
 
-bool CCompile2::StartsSmartSystem(const uint8_t* const* planes, const uint8_t* opt, int width,
-                                  int optWidth, int row) const {
-    if (PrePassSystem(LookAheadType(*this, opt, optWidth, row),
-                      LookAheadType(*this, opt, optWidth, row + 1),
-                      LookAheadType(*this, opt, optWidth, row + 2)) != 0) {
-        return true;
-    }
-    // The neck opening's marker and the bind-off colour, as FindNeckMarker and
-    // HasTrocarColor find them.
-    const uint8_t* codes = planes[0] + static_cast<size_t>(row) * ulmo::RowStride(width);
-    return HasMacroDropColor(codes, 1, m_nWidth) != 0 || HasTrocarColor(codes, 1, m_nWidth) != 0;
+bool CCompile2::StartsSmartPrePass(const uint8_t* opt, int optWidth, int row) const {
+    return PrePassSystem(LookAheadType(*this, opt, optWidth, row),
+                         LookAheadType(*this, opt, optWidth, row + 1),
+                         LookAheadType(*this, opt, optWidth, row + 2)) != 0;
+}
+
+bool CCompile2::IsSmartMark(uint8_t code) {
+    // As FindNeckMarker and HasTrocarColor find them in a row.
+    return HasMacroDropColor(&code, 1, 1) != 0 || HasTrocarColor(&code, 1, 1) != 0;
 }

@@ -250,8 +250,9 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     const bool lines = side != Side::Con;
     const bool records = side != Side::Dat;
     const bool both = side == Side::Both;
-    // The smart passes rewrite the rows they start at into rows the walk compiles.
-    if (lines && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
+    // The smart passes rewrite the rows they start at into rows the walk compiles; the
+    // one walk takes no design where one starts (WalksOnce).
+    if (side == Side::Dat && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
     if (e.m_nMacType == 5) {
         if (!e.StartSectionStep(side, opt, optWidth, i)) return 0;
         if (e.m_nCurSys == 1) e.TGauzeForQdb(i, side);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,29 @@
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::IsValidGauze;
+
+namespace {
+
+// 1 for the codes the one walk leaves to the two walks: user-macro colours (union
+// rows), the marks of the smart passes and the cable codes. A table, since every cell
+// of the design is asked.
+bool HasRefusedCode(const uint8_t* codes, int width) {
+    static const std::array<uint8_t, 256> refused = [] {
+        std::array<uint8_t, 256> table{};
+        for (int code = 0; code < 256; ++code) {
+            const auto c = static_cast<uint8_t>(code);
+            const bool refuse =
+                CCompile::HasUnion(&c, 1) != 0 || CCompile2::IsSmartMark(c) || CCompile::IsSuogu(c);
+            table[code] = refuse ? 1 : 0;
+        }
+        return table;
+    }();
+    uint8_t any = 0;
+    for (int n = 0; n < width; ++n) any |= refused[codes[n]];
+    return any != 0;
+}
+
+}  // namespace
 
 bool CCompile2::s_bWalkOnce = true;
 
@@ -35,17 +59,16 @@ bool CCompile2::WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width,
         // the control walk alone fills in for the systems a pass did not reach.
         if (OptByte(opt, optWidth, i, ZT_OPT::kRockNum) != 0) return false;
         // The needle walk rewrites the design as it goes: the smart passes, the pleats
-        // and the macro colours.
-        if (StartsSmartSystem(planes, opt, width, optWidth, i)) return false;
+        // and the macro colours. Union rows go their own way; a cable pass racks by a
+        // distance only the control walk notes.
+        if (StartsSmartPrePass(opt, optWidth, i)) return false;
         if (OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit) == walk2::kPleatRow) return false;
         const uint8_t* codes = planes[0] + static_cast<size_t>(i) * stride;
+        if (HasRefusedCode(codes, m_nWidth)) return false;
         if (macros && IsMacroRow(codes, 1, m_nWidth,
                                  opt + static_cast<size_t>(i) * ulmo::RowStride(optWidth))) {
             return false;
         }
-        // Union rows go their own way; a cable pass racks by a distance only the control
-        // walk notes.
-        if (HasUnion(codes, m_nWidth) || HasCableCode(codes, m_nWidth)) return false;
     }
     return true;
 }
