@@ -1,5 +1,5 @@
-// Back end 1 builds the needle rows and the control records of a design of plain rows
-// and links in one walk where it can. Every file, message and count must be those the
+// Both back ends build the needle rows and the control records of a design of plain
+// rows and links in one walk where they can. Every file, message and count must be those the
 // two walks give: each design is compiled both ways and the results compared byte for
 // byte.
 
@@ -15,6 +15,7 @@
 #include "tests/support/sample_designs.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/backend2/ccompile2.h"
 
 namespace zt_test {
 namespace walk_once_test {
@@ -28,12 +29,14 @@ struct Result {
 };
 
 Result Compile(const SampleDesign& design, bool once) {
-    const bool before = CCompile1::s_bWalkOnce;
+    const bool before[2] = {CCompile1::s_bWalkOnce, CCompile2::s_bWalkOnce};
     CCompile1::s_bWalkOnce = once;
+    CCompile2::s_bWalkOnce = once;
     TempFolder out;
     Result r;
     r.compile = CompileSample(design, out.Path());
-    CCompile1::s_bWalkOnce = before;
+    CCompile1::s_bWalkOnce = before[0];
+    CCompile2::s_bWalkOnce = before[1];
     for (const auto& entry : fs::directory_iterator(out.Path())) {
         r.files[entry.path().filename().string()] = ReadAll(entry.path().string()).value_or(std::vector<uint8_t>{});
     }
@@ -79,6 +82,26 @@ TEST(WalkOnce, GivesTheFilesAndMessagesOfTheTwoWalks) {
         {K::Plain, 60, 12, 1, false, 19},
     };
     for (const SampleDesign& d : designs) ExpectSame(d);
+}
+
+// Back end 2 on machine kinds 2 and 3: ribs of every width class under every controller
+// type (type 5 keeps its two walks), plain and whole-bed rows, and designs of other row
+// kinds, which the two walks compile.
+TEST(WalkOnce, BackEnd2GivesTheFilesAndMessagesOfTheTwoWalks) {
+    const SampleDesign designs[] = {
+        {K::Rib, 80, 30, 0, false, 11, 2},      {K::Rib, 83, 40, 1, false, 2, 3},
+        {K::Rib, 150, 60, 2, false, 3, 2},      {K::Rib, 301, 80, 3, false, 4, 3},
+        {K::Rib, 1000, 60, 0, false, 5, 2},     {K::Rib, 17, 20, 4, false, 6, 2},
+        {K::Rib, 437, 200, 0, false, 100, 3},   {K::Rib, 150, 50, 5, false, 17, 2},
+        {K::Plain, 120, 30, 1, false, 7, 2},    {K::WholeBed, 200, 24, 2, false, 8, 3},
+        {K::WholeBed, 41, 22, 0, false, 9, 2},  {K::YarnKnot, 40, 10, 0, false, 71, 2},
+        {K::Repeat, 30, 10, 3, false, 91, 2},   {K::Jacquard, 48, 12, 0, false, 21, 2},
+        {K::Intarsia, 60, 14, 2, false, 41, 3}, {K::Union, 50, 12, 0, false, 81, 2},
+    };
+    for (const SampleDesign& d : designs) {
+        SCOPED_TRACE(::testing::Message() << "machine kind " << d.machineKind);
+        ExpectSame(d);
+    }
 }
 
 }  // namespace walk_once_test

@@ -44,9 +44,6 @@ public:
     int MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& stage);
     bool WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const;
-    // After the needle file: the carriers away from home are reported and the control
-    // walk is announced.
-    void BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth);
     // Tests compare the one walk with the two.
     static bool s_bWalkOnce;
 

@@ -239,14 +239,6 @@ int WriteControlFiles(CCompile1& e, uint8_t** planes, uint8_t* opt, int width, i
 
 }  // namespace walk1
 
-
-void CCompile1::BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) {
-    if (const uint16_t away = m_Gauze.IsSameDrt()) {
-        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
-    }
-    SendStatus(ZT_ST_MAKING_CON, 0);
-}
-
 int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
     const LineStream streamed(*this);

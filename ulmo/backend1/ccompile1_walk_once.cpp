@@ -1,109 +1,17 @@
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
-#include "platform/win/messages.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_walk.h"
+#include "ulmo/engine/walk_once.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::IsValidGauze;
 using ulmo::StatusProgress;
-
-namespace {
-
-// 1 for the cable codes: a table, since every cell of the design is asked.
-const std::array<uint8_t, 256>& CableCodes() {
-    static const std::array<uint8_t, 256> codes = [] {
-        std::array<uint8_t, 256> table{};
-        for (int code = 0; code < 256; ++code) table[code] = CCompile::IsSuogu(static_cast<uint8_t>(code)) ? 1 : 0;
-        return table;
-    }();
-    return codes;
-}
-
-// What the one walk changes beyond the walk state, kept to be put back when it does
-// not get through: the control records' own state (the loop levels, the last machine
-// parameters and racking, the carriers brought in and out, the drop-check bit), and the
-// run's warnings.
-class OnceUndo {
-public:
-    explicit OnceUndo(CCompile1& e)
-        : e_(e),
-          loops_{e.m_vLoop[0], e.m_vLoop[1]},
-          gauze_(e.m_Gauze),
-          autoMacDrop_(e.m_nAutoMacDrop),
-          lastRock_(e.m_nLastRock),
-          warning_(e.m_bWarning),
-          warnings_(e.m_pWarnVct != nullptr ? e.m_pWarnVct->size() : 0) {
-        std::copy(std::begin(e.m_bLastParam), std::end(e.m_bLastParam), lastParam_);
-    }
-
-    void PutBack(uint8_t* opt, int optWidth) {
-        e_.m_pConList.Clear();
-        e_.m_pLineList.clear();
-        e_.m_StreamRows.clear();
-        e_.m_StreamCounts.clear();
-        e_.m_vLateMarks.clear();
-        e_.m_vLateCnt.clear();
-        e_.m_bLateMarks = false;
-        e_.m_vLoop[0] = loops_[0];
-        e_.m_vLoop[1] = loops_[1];
-        e_.m_Gauze = gauze_;
-        e_.m_nAutoMacDrop = autoMacDrop_;
-        e_.m_nLastRock = lastRock_;
-        std::copy(std::begin(lastParam_), std::end(lastParam_), e_.m_bLastParam);
-        e_.m_bWarning = warning_;
-        if (e_.m_pWarnVct != nullptr && e_.m_pWarnVct->size() > warnings_) e_.m_pWarnVct->resize(warnings_);
-        e_.ResetWalkState(opt, optWidth, 0);
-    }
-
-private:
-    CCompile1& e_;
-    std::vector<tagLOOPINFO> loops_[2];
-    CGauze gauze_;
-    uint32_t autoMacDrop_;
-    uint16_t lastRock_;
-    uint8_t lastParam_[10];
-    int warning_;
-    size_t warnings_;
-};
-
-// While the one walk runs, its status messages are held: they go out only when it got
-// through, in the order the two walks send theirs.
-class HeldStatus {
-public:
-    HeldStatus() : window_(CCPL::m_hOutputWnd) { CCPL::m_hOutputWnd = &held_; }
-    ~HeldStatus() { CCPL::m_hOutputWnd = window_; }
-    HeldStatus(const HeldStatus&) = delete;
-    HeldStatus& operator=(const HeldStatus&) = delete;
-
-    // Only progress of the needle-row walk was held: nothing the two walks would send
-    // otherwise, such as a warning or a failure.
-    bool OnlyProgress() const {
-        return std::all_of(held_.sent.begin(), held_.sent.end(), [](const zt::MessageRecorder::Message& m) {
-            return m.msg == ZT_MSG_STATUS && static_cast<int32_t>(static_cast<intptr_t>(m.wParam)) == ZT_ST_PROGRESS;
-        });
-    }
-    // The window again, with the held messages sent to it.
-    void Release() {
-        CCPL::m_hOutputWnd = window_;
-        for (const zt::MessageRecorder::Message& m : held_.sent) zt::SendTo(window_, m.msg, m.wParam, m.lParam);
-        held_.sent.clear();
-    }
-
-private:
-    zt::MessageTarget* window_;
-    zt::MessageRecorder held_;
-};
-
-}  // namespace
 
 bool CCompile1::s_bWalkOnce = true;
 
@@ -113,7 +21,6 @@ bool CCompile1::WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width,
     // only.
     if (!s_bWalkOnce || m_nMacType == 5 || m_nWidth <= 0) return false;
     const size_t stride = ulmo::RowStride(width);
-    const std::array<uint8_t, 256>& cable = CableCodes();
     for (int i = 0; i < m_nHeight; ++i) {
         const uint8_t type = OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
         if (IsTflwKnitType(type) || type == 81 || type == 91) return false;
@@ -127,9 +34,7 @@ bool CCompile1::WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width,
         // walk notes.
         const uint8_t* codes = planes[0] + static_cast<size_t>(i) * stride;
         if (HasUnion(codes, m_nWidth)) return false;
-        uint8_t cables = 0;
-        for (int n = 0; n < m_nWidth; ++n) cables |= cable[codes[n]];
-        if (cables != 0) return false;
+        if (HasCableCode(codes, m_nWidth)) return false;
     }
     return true;
 }
@@ -138,11 +43,11 @@ int CCompile1::MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int
                                   const std::string& stage) {
     const std::string datPath = stage + ".dat";
     if (!zt::FolderTakesFiles(zt::FolderOf(datPath))) return -1;
-    OnceUndo undo(*this);
+    CWalkOnceUndo undo(*this);
     int lastTurn = -1;
     std::vector<int16_t> walked;
     {
-        HeldStatus held;
+        CHeldStatus held;
         const LineStream streamed(*this);
         PushLine();
         m_TflwPasses.Clear();

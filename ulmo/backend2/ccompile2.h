@@ -8,11 +8,13 @@
 
 // Back end 2: the compile of machine kinds 2 and 3 (two or three cam systems). Like back
 // end 1 it walks the design twice, the needle-data walk and the control-line walk making
-// the same decisions in the same order.
+// the same decisions in the same order; a design of plain rows and links it walks once
+// for both files.
 class CCompile2 : public CCompile {
 public:
-    // Which walk a shared row walk serves: the needle data or the control lines.
-    enum class Side { Dat, Con };
+    // Which walk a shared row walk serves: the needle data, the control lines, or both
+    // in the one walk.
+    enum class Side { Dat, Con, Both };
 
     // Compiles the design into basePath + the files of the controller type (.dat,
     // .dst and .con for types 0 and 5, .dat, .PRM, .dst and .CNT for the others). Bit 0
@@ -27,6 +29,18 @@ public:
     int MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                     const std::string& path);
     int MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows);
+    // Both files in one walk, for a design of plain rows and links only under
+    // controller types 0-4 (WalksOnce): each pass builds its machine rows and its control
+    // record together, what a record reads of the machine rows is finished once they
+    // are whole, and the messages and files are those of the two walks. 1 when both
+    // were walked and the .dat written, 0 after a failure status; -1 when the walk did
+    // not get through (the compile stands as before it, nothing sent): the two walks
+    // follow and report.
+    int MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& datPath);
+    bool WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const;
+    // Tests compare the one walk with the two.
+    static bool s_bWalkOnce;
 
     // Plain rows: sweeps of the cam systems over the row until the machine row is full
     // or the row is done. done, in: the previous call closed a machine row; out: this
@@ -37,10 +51,12 @@ public:
     int ProcessNormalFlwCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur,
                             uint8_t* machine, uint8_t* step, uint8_t* spare, int16_t row,
                             int16_t wd0, int& done, const uint8_t* mask);
+    int ProcessNormalFlwBoth(uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+                             uint8_t* step, int16_t row, int16_t wd0, int& done);
 
-    // Ends the pass under construction with the row's rule: the control walk closes it
-    // into a record, the needle walk makes the same state changes. 0 when the record
-    // could not be built.
+    // Ends the pass under construction with the row's rule: the control walk and the one
+    // walk of both files close it into a record, the needle walk makes the same state
+    // changes. 0 when the record could not be built.
     int TurnPass(Side side, uint8_t rule);
     // The turn inside a jacquard row (0-based row): a pass that used no system gives
     // every system the row as its source row, and no cable racking is pending.
@@ -109,6 +125,11 @@ public:
     // taken again. 0 stops the walk after its status.
     int RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                         int16_t row);
+    // Would RunSmartSystems run one of systems 1, 2, 3, 6 and 7 before the 0-based row?
+    // Changes nothing.
+    bool StartsSmartPrePass(const uint8_t* opt, int optWidth, int row) const;
+    // The codes whose row starts the neck opening (4) or the bind-off (5).
+    static bool IsSmartMark(uint8_t code);
 
     // Transfer stages (at most four, one machine row) that move the loops of the row
     // just compiled onto the beds the next row needs; bed is the loop-bed map (1 front,
@@ -120,6 +141,8 @@ public:
     int ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int rows, int row,
                                   const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
                                   uint8_t* machine);
+    int ProcessLinkWithNxtLineBoth(uint8_t* opt, int optWidth, int row, const uint8_t* cur,
+                                   const uint8_t* next, const uint8_t* bed, uint8_t* machine);
 
     // A union row (macro number in option byte 9, user-macro colours in the row),
     // compiled line by line of its macro. 0 stops the compile.

@@ -63,7 +63,7 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
         if (movedAny) {
             if (waiting > 0) link_pass::NextLinkKinds(link, moved);
             std::memset(m_bSysGauze[sys - 1], 0, sizeof m_bSysGauze[sys - 1]);
-            if (side == Side::Con) {
+            if (side != Side::Dat) {
                 m_nSysDatLine[sys - 1][0] = m_nSysDatLine[sys - 1][1] = static_cast<uint16_t>(m_nDatCount + 1);
                 m_nSysOptRow[sys - 1] = static_cast<int16_t>(row);
             }
@@ -98,4 +98,10 @@ int CCompile2::ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int, int ro
                                          const uint8_t* cur, const uint8_t* next,
                                          const uint8_t* bed, uint8_t* machine) {
     return LinkWithNextRow(Side::Con, opt, optWidth, row, cur, next, bed, machine);
+}
+
+int CCompile2::ProcessLinkWithNxtLineBoth(uint8_t* opt, int optWidth, int row, const uint8_t* cur,
+                                          const uint8_t* next, const uint8_t* bed,
+                                          uint8_t* machine) {
+    return LinkWithNextRow(Side::Both, opt, optWidth, row, cur, next, bed, machine);
 }

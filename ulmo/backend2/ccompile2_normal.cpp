@@ -32,15 +32,27 @@ bool IsMacroColour(uint8_t code) { return code >= 120 && code <= 183 && code != 
 // One call of the plain-row walk. Both twins take every decision here; the side flag
 // only chooses what a machine row and a pass turn become: the needle side stores
 // machine rows and turns the carriage itself, the control side counts the rows and
-// closes each pass into a control record.
+// closes each pass into a control record, the one walk of both files stores the rows
+// and closes the records.
 class PlainWalk {
 public:
     PlainWalk(CCompile2& e, CCompile2::Side side, uint8_t* opt, int optWidth, uint8_t** cur,
               uint8_t* machine, uint8_t* step, int16_t row, int16_t wd0, int& done,
               const uint8_t* mask)
-        : e_(e), dat_(side == CCompile2::Side::Dat), side_(side), opt_(opt), optWidth_(optWidth),
-          codes_(cur[0]), plane2_(cur[2]), machine_(machine), step_(step), row_(row), wd0_(wd0),
-          done_(done), mask_(mask), acts_(std::move(e.m_vPlainActs)) {
+        : e_(e),
+          dat_(side != CCompile2::Side::Con),
+          side_(side),
+          opt_(opt),
+          optWidth_(optWidth),
+          codes_(cur[0]),
+          plane2_(cur[2]),
+          machine_(machine),
+          step_(step),
+          row_(row),
+          wd0_(wd0),
+          done_(done),
+          mask_(mask),
+          acts_(std::move(e.m_vPlainActs)) {
         acts_.clear();
     }
     ~PlainWalk() { e_.m_vPlainActs = std::move(acts_); }
@@ -419,7 +431,7 @@ private:
     }
 
     CCompile2& e_;
-    const bool dat_;
+    const bool dat_;  // machine rows are stored
     const CCompile2::Side side_;
     uint8_t* opt_;
     const int optWidth_;
@@ -458,4 +470,10 @@ int CCompile2::ProcessNormalFlwCon(uint8_t* opt, int optWidth, int, uint8_t** cu
                                    uint8_t* machine, uint8_t* step, uint8_t*, int16_t row,
                                    int16_t wd0, int& done, const uint8_t* mask) {
     return PlainWalk(*this, Side::Con, opt, optWidth, cur, machine, step, row, wd0, done, mask).Run();
+}
+
+int CCompile2::ProcessNormalFlwBoth(uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+                                    uint8_t* step, int16_t row, int16_t wd0, int& done) {
+    return PlainWalk(*this, Side::Both, opt, optWidth, cur, machine, step, row, wd0, done, nullptr)
+        .Run();
 }

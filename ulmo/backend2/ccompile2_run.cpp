@@ -1,5 +1,6 @@
+#include <string>
+
 #include "ulmo/backend2/ccompile2.h"
-#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/file_set.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -43,15 +44,18 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     CFileSet files = CFileSet::ForMacType(basePath, m_nMacType);
     const StagingIn staging(*this, files);
     SendStatus(ZT_ST_MAKING_DAT, 0);
-    if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();
-    if (const uint16_t away = m_Gauze.IsSameDrt()) {
-        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
+    const std::string datPath = files.Stage() + ".dat";
+    const int once = WalksOnce(planes, opt, width, optWidth)
+                         ? MakeDatAndConFiles(planes, opt, width, optWidth, rows, datPath)
+                         : -1;
+    if (once == 0) return StopRun();
+    if (once < 0) {
+        if (!MakeDatFile(planes, opt, width, optWidth, rows, datPath)) return StopRun();
+        BetweenWalks(planes, opt, width, optWidth);
+        ResetWalkState(opt, optWidth, rows);
+        m_nCurSys = NextCamSystem(OptByte(opt, optWidth, 0, ZT_OPT::kSystemSelect));
+        if (!MakeConFile(planes, opt, width, optWidth, rows)) return StopRun();
     }
-
-    SendStatus(ZT_ST_MAKING_CON, 0);
-    ResetWalkState(opt, optWidth, rows);
-    m_nCurSys = NextCamSystem(OptByte(opt, optWidth, 0, ZT_OPT::kSystemSelect));
-    if (!MakeConFile(planes, opt, width, optWidth, rows)) return StopRun();
 
     if (m_nMacType == 5) {
         const int code = WriteAuxCntFile(files.Stage());

@@ -41,6 +41,11 @@ int PrePassSystem(uint8_t t0, uint8_t t1, uint8_t t2) {
     return 0;
 }
 
+// The knit type of row r of the look-ahead: 0 at and past the height.
+uint8_t LookAheadType(const CCompile2& e, const uint8_t* opt, int optWidth, int r) {
+    return r < e.m_nHeight ? e.OptByte(opt, optWidth, r, ZT_OPT::kKnitType) : uint8_t{0};
+}
+
 // The status value that names smart system n.
 int32_t SystemValue(int n) { return static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(n)); }
 
@@ -151,10 +156,9 @@ void PublishCarriers(CCompile2& e, const uint8_t* sides) {
 
 int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                                int16_t i) {
-    const auto type = [&](int r) {
-        return r < m_nHeight ? OptByte(opt, optWidth, r, ZT_OPT::kKnitType) : uint8_t{0};
-    };
-    const int system = PrePassSystem(type(i), type(i + 1), type(i + 2));
+    const int system = PrePassSystem(LookAheadType(*this, opt, optWidth, i),
+                                     LookAheadType(*this, opt, optWidth, i + 1),
+                                     LookAheadType(*this, opt, optWidth, i + 2));
     // Partial and normal jacquard start from a row that knits with a carrier.
     if ((system == 1 || (system == 3 && OptByte(opt, optWidth, i + 1, ZT_OPT::kStyle) != 0)) &&
         !IsValidGauze(OptByte(opt, optWidth, i, ZT_OPT::kGauze1))) {
@@ -206,7 +210,8 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         return 0;
     }
     if (HasTrocarColor(codes, 1, m_nWidth) != 0) {
-        const int slot = type(i) == 0 ? m_Cam.SetTrocarGauze(opt, i) : 0;
+        const int slot =
+            LookAheadType(*this, opt, optWidth, i) == 0 ? m_Cam.SetTrocarGauze(opt, i) : 0;
         if (!RunSmartSystem(*this, planes, opt, width, optWidth, rows, kTrocarSystem, [&] {
                 return ExpandSmartTrocar(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,
                                          m_pLoopOrigin.data(), slot);
@@ -215,4 +220,15 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         }
     }
     return 1;
+}
+
+bool CCompile2::StartsSmartPrePass(const uint8_t* opt, int optWidth, int row) const {
+    return PrePassSystem(LookAheadType(*this, opt, optWidth, row),
+                         LookAheadType(*this, opt, optWidth, row + 1),
+                         LookAheadType(*this, opt, optWidth, row + 2)) != 0;
+}
+
+bool CCompile2::IsSmartMark(uint8_t code) {
+    // As FindNeckMarker and HasTrocarColor find them in a row.
+    return HasMacroDropColor(&code, 1, 1) != 0 || HasTrocarColor(&code, 1, 1) != 0;
 }

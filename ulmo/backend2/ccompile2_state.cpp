@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "ulmo/backend2/ccompile2.h"
 
 void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
@@ -10,6 +13,9 @@ void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     m_nFirstKnitRow = 0;
     m_nAddNeedleLeft = 0;
     m_nAddNeedleRight = 0;
+    // Each walk names the source rows of its own passes: a record must not take loops
+    // or parameters from the rows where the walk before it ended.
+    std::fill(std::begin(m_nSysOptRow), std::end(m_nSysOptRow), int16_t{0});
 }
 
 int CCompile2::PlanStartSection(const uint8_t* const* planes, const uint8_t* opt, int width,

@@ -1,14 +1,16 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/backend2/ccompile2_walk.h"
 #include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/cgauze.h"
-#include "ulmo/model/same_gauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/same_gauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/macro_expand.h"
@@ -21,7 +23,6 @@ using Side = CCompile2::Side;
 
 constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends the pass
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
-constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of pleats
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
 constexpr uint8_t kMaxVariant = 64;    // option byte 4: macro variants 1-64
 
@@ -121,7 +122,8 @@ int ExpandNextMacroRow(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, 
 int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                     int rows, WalkRows& w, int i) {
     const int next = i + 1;
-    if (next >= e.m_nHeight || e.OptByte(opt, optWidth, next, ZT_OPT::kCancelKnit) != kPleatRow) {
+    if (next >= e.m_nHeight ||
+        e.OptByte(opt, optWidth, next, ZT_OPT::kCancelKnit) != walk2::kPleatRow) {
         return 1;
     }
     const int expanded = CCPL::GetOverlapData(planes, width, rows, opt, next);
@@ -173,7 +175,15 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
     const bool vNeck =
         type == 91 ||
         ((face == ZT_OPT::kFaceVNeckLeft || face == ZT_OPT::kFaceVNeckRight) && type != 81);
-    if ((type == 81 || vNeck) && !e.m_bTranFirst && e.m_bKnitPass) {
+    const bool knitting = !e.m_bTranFirst && e.m_bKnitPass;
+    // The one walk of both files knows plain rows only: it gives up on any other kind.
+    if (side == Side::Both) {
+        if ((knitting && (type == 81 || vNeck || CCompile::IsTflwKnitType(type))) ||
+            type == ZtKnit::kFastIntasia) {
+            return 0;
+        }
+    }
+    if ((type == 81 || vNeck) && knitting) {
         uint8_t* next1 = w.next[1].data();
         const auto wdNext1 = static_cast<int16_t>(CCompile::GetWidth(next1, e.m_nWidth));
         uint8_t* step = w.step.data();
@@ -185,8 +195,8 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
         return con ? e.ProcessVCllrCon(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1)
                    : e.ProcessVCllrDat(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1);
     }
-    if (CCompile::IsTflwKnitType(type) && !e.m_bTranFirst && e.m_bKnitPass &&
-        face != ZT_OPT::kFaceVNeckLeft && face != ZT_OPT::kFaceVNeckRight) {
+    if (CCompile::IsTflwKnitType(type) && knitting && face != ZT_OPT::kFaceVNeckLeft &&
+        face != ZT_OPT::kFaceVNeckRight) {
         // Controller types 1-4 have no programme form for seven colours or more.
         if (type >= 72 && e.m_nMacType >= 1 && e.m_nMacType <= 4) {
             CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, i));
@@ -221,6 +231,10 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
         e.AutoAddNeedle(w.cur[0].data(), w.next[0].data(), e.m_nWidth, i);
         edgesWidened = true;
     }
+    if (side == Side::Both) {
+        return e.ProcessNormalFlwBoth(opt, optWidth, w.curPtr, w.machine.data(), w.step.data(), i,
+                                      wd0, done);
+    }
     return con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr)
                : e.ProcessNormalFlwDat(opt, optWidth, rows, w.curPtr, w.machine.data(),
@@ -232,8 +246,13 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
 int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
             int rows, WalkRows& w, CPassWatch& watch, int16_t i) {
     const bool con = side == Side::Con;
-    // The smart passes rewrite the rows they start at into rows the walk compiles.
-    if (!con && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
+    // What each file's walk alone does: the one walk of both does both.
+    const bool lines = side != Side::Con;
+    const bool records = side != Side::Dat;
+    const bool both = side == Side::Both;
+    // The smart passes rewrite the rows they start at into rows the walk compiles; the
+    // one walk takes no design where one starts (WalksOnce).
+    if (side == Side::Dat && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
     if (e.m_nMacType == 5) {
         if (!e.StartSectionStep(side, opt, optWidth, i)) return 0;
         if (e.m_nCurSys == 1) e.TGauzeForQdb(i, side);
@@ -243,7 +262,8 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     if (!PassBookkeeping(e, side, opt, optWidth, i)) return 0;
     if (i > 0) {
         const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
-        if (ulmo::IsValidGauze(knot) && !(con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot))) {
+        if (ulmo::IsValidGauze(knot) &&
+            (both || !(con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot)))) {
             return 0;
         }
     }
@@ -256,6 +276,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     uint8_t* cur0 = w.cur[0].data();
     const uint8_t macro = e.OptByte(opt, optWidth, i, ZT_OPT::kMacro);
     if (macro >= 1 && macro <= 64 && CCompile::HasUnion(cur0, e.m_nWidth)) {
+        if (both) return 0;
         return con ? e.MakeUnionConFile(planes, opt, width, optWidth, rows, i)
                    : e.MakeUnionDatFile(planes, opt, width, optWidth, rows, i);
     }
@@ -269,7 +290,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
-    if (!con) {
+    if (lines) {
         int needle = e.CheckIron(cur0, type);
         if (needle == 0) needle = e.CheckTriangle(cur0, type);
         if (needle != 0) {
@@ -287,7 +308,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     bool whole = false;
     while (!finished && !whole) {
         StartSweep(e, w);
-        if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
+        if (records && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
             e.m_nFirstKnitRow = static_cast<uint16_t>(i + 1);
         }
         e.m_bCamFull = 0;
@@ -309,8 +330,8 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     }
 
     e.m_Cam.ClearCodeInfo();
-    if (!con && !ExpandNextMacroRow(e, planes, opt, width, optWidth, rows, w, i)) return 0;
-    if (!con && !ExpandNextPleat(e, planes, opt, width, optWidth, rows, w, i)) return 0;
+    if (lines && !ExpandNextMacroRow(e, planes, opt, width, optWidth, rows, w, i)) return 0;
+    if (lines && !ExpandNextPleat(e, planes, opt, width, optWidth, rows, w, i)) return 0;
     const bool jacquard = CCompile::IsTflwKnitType(type);
     if (jacquard) {
         // A jacquard row leaves no loops for the link to move.
@@ -325,10 +346,12 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
         if (e.m_bLinkHandOver) e.GetNextFanzhenFirst(w.next[0].data(), e.m_nWidth, e.m_LinkTran.data());
         const int linked =
-            con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
-                                              w.bed.data(), w.machine.data())
-                : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
-                                              w.bed.data(), w.machine.data());
+            both  ? e.ProcessLinkWithNxtLineBoth(opt, optWidth, i, cur0, w.next[0].data(),
+                                                 w.bed.data(), w.machine.data())
+            : con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                                w.bed.data(), w.machine.data())
+                  : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                                w.bed.data(), w.machine.data());
         if (!linked) return 0;
     }
     if (pair) {
@@ -340,11 +363,12 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Both walks report progress at each new whole percent. `lastTurn`, when given, gets the
-// last row after which the carriage stood on the other side than before it;
-// m_nGauzeTurnRow the same for each carrier.
+}  // namespace
+
+namespace walk2 {
+
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-                int rows, int* lastTurn = nullptr) {
+                int rows, int* lastTurn) {
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     // The link reads the transfers a row handed over as its preset link transfers.
@@ -354,52 +378,60 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         CCompile2& e;
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
-    return WalkEveryRow(e, false, [&](int16_t i) {
-        return WalkNotingTurns(e, i, lastTurn, [&] { return WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i); });
+    if (!WalkEveryRow(e, false, [&](int16_t i) {
+            return WalkNotingTurns(e, i, lastTurn, [&] {
+                return WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
+            });
+        })) {
+        return 0;
+    }
+    // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
+    // counter on system 2 of a pass that never moves.
+    if (!AnySystemActs(e)) return 1;
+    return WalkNotingTurns(e, e.m_nHeight - 1, lastTurn, [&] {
+        return e.TurnPass(side, e.OptByte(opt, optWidth, e.m_nHeight - 1, ZT_OPT::kSystemSelect));
     });
 }
 
-}  // namespace
+int WriteNeedleFile(CCompile2& e, const std::string& path) {
+    CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (e.m_nDatCount > 0) {
+        if (const int code = e.WriteDatFile(path)) {
+            CCPL::SendStatus(code, 0);
+            return 0;
+        }
+    }
+    CCPL::SendDatLines(e.m_nDatCount);
+    return 1;
+}
+
+int EndControlFile(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                   int lastTurn) {
+    if (e.m_bDirection != 0) {
+        CCPL::SendStatus(ZT_ST_END_ON_RIGHT,
+                         EndSideRowValue(e, planes, opt, width, optWidth, lastTurn));
+        return e.EndControlWalk(0);
+    }
+    CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (!e.MarkProgramEnd(CCompile::EndMark::SetOne)) return e.EndControlWalk(0);
+    CCPL::SendConLines(e.m_nConCount);
+    return e.EndControlWalk(1);
+}
+
+}  // namespace walk2
 
 int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
     const LineStream streamed(*this);
     PushLine();
     m_TflwPasses.Clear();
-    if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
-    // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
-    // counter on system 2 of a pass that never moves.
-    if (AnySystemActs(*this)) {
-        WalkNotingTurns(*this, m_nHeight - 1, nullptr, [&] {
-            return TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
-        });
-    }
-    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (m_nDatCount > 0) {
-        if (const int code = WriteDatFile(path)) {
-            SendStatus(code, 0);
-            return 0;
-        }
-    }
-    SendDatLines(m_nDatCount);
-    return 1;
+    if (!walk2::WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
+    return walk2::WriteNeedleFile(*this, path);
 }
 
 int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
     int lastTurn = -1;
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows, &lastTurn)) return EndControlWalk(0);
-    // The needle walk turns the open pass on the same condition.
-    if (AnySystemActs(*this) && !WalkNotingTurns(*this, m_nHeight - 1, &lastTurn, [&] {
-            return TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
-        })) {
+    if (!walk2::WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows, &lastTurn))
         return EndControlWalk(0);
-    }
-    if (m_bDirection != 0) {
-        SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));
-        return EndControlWalk(0);
-    }
-    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (!MarkProgramEnd(EndMark::SetOne)) return EndControlWalk(0);
-    SendConLines(m_nConCount);
-    return EndControlWalk(1);
+    return walk2::EndControlFile(*this, planes, opt, width, optWidth, lastTurn);
 }

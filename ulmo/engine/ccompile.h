@@ -938,6 +938,9 @@ public:
     virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
     // Clears the carrier direction (byte 65) of the first rows option rows.
     static void ClearDirections(uint8_t* opt, int optWidth, int rows);
+    // After the needle walk: the carriers away from home are reported and the control
+    // walk is announced.
+    void BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth);
     // The run both back ends share. BeginRun takes the run inputs, makes the per-run
     // buffers, clears what an earlier run left (machine rows, records, warning flag,
     // carrier work area, walk state; not the loop levels) and plans the carriers (warning ZT_ST_GAUZE_TOO_CLOSE); false after

@@ -60,6 +60,13 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     return true;
 }
 
+void CCompile::BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) {
+    if (const uint16_t away = m_Gauze.IsSameDrt()) {
+        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
+    }
+    SendStatus(ZT_ST_MAKING_CON, 0);
+}
+
 tagUlmoRetMask CCompile::StopRun() {
     m_pLoopCount.clear();
     m_pLoopOrigin.clear();

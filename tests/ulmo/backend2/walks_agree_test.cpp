@@ -3,7 +3,9 @@
 // design row is named by a record.
 
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -175,6 +177,61 @@ const Design kDesigns[] = {
 };
 
 TEST_F(Backend2Walks, AgreeOverSmallDesigns) { ExpectWalksAgree(kDesigns); }
+
+// A design of plain rows and links is walked once for both files, with the files and
+// messages of the two walks, under the controller types of both record forms. A pleat,
+// which the needle walk expands as it goes, and cables are left to the two walks.
+TEST_F(Backend2Walks, TheOneWalkGivesTheFilesAndMessagesOfTheTwo) {
+    for (const uint8_t type : {0, 3}) {
+        macType_ = type;
+        const std::map<std::string, int> once = ExpectOneWalkAsTwo(kDesigns);
+        for (const auto& [name, compiles] : once) {
+            const bool twoWalks = name == std::string("pleat") || name == std::string("cables");
+            if (twoWalks) {
+                EXPECT_EQ(compiles, 0) << name << ", controller type " << int(type);
+            } else {
+                EXPECT_GT(compiles, 0) << name << ", controller type " << int(type);
+            }
+        }
+    }
+}
+
+// Economiser loops start and end with the records that hold their rows, whichever walk
+// made the records: passes that start on system 2 leave system 1 to the rows of the
+// pass, never to the rows where another walk ended. A design the one walk starts and
+// cannot finish (a loop the control records refuse, a row without a carrier) is left as
+// it found it: the two walks stop with their own messages.
+const Design kLoopsAndStops[] = {
+    {"economiser loop",
+     [](TestPattern& p, int rows) {
+         Transfers(p, rows);
+         for (int r = rows / 2; r < rows; ++r) p.OptRow(r)[ZT_OPT::kEconomy1] = 255;
+     }},
+    {"economiser loop of one row",
+     [](TestPattern& p, int rows) {
+         Transfers(p, rows);
+         p.OptRow(1)[ZT_OPT::kEconomy1] = 255;
+     }},
+    {"no carrier on the last row",
+     [](TestPattern& p, int rows) { p.OptRow(rows - 1)[ZT_OPT::kGauze1] = 0; }},
+    {"economiser loop, no carrier on the last row",
+     [](TestPattern& p, int rows) {
+         Transfers(p, rows);
+         for (int r = 1; r < rows; ++r) p.OptRow(r)[ZT_OPT::kEconomy1] = 255;
+         p.OptRow(rows - 1)[ZT_OPT::kGauze1] = 0;
+     }},
+};
+
+TEST_F(Backend2Walks, LoopsAndStopsOfTheOneWalkAreThoseOfTheTwo) {
+    constexpr int kCompiles = 7 * 2 * 2;  // direction rules, systems, empty systems
+    const std::map<std::string, int> once = ExpectOneWalkAsTwo(kLoopsAndStops);
+    EXPECT_GT(once.at("economiser loop"), 0);
+    // The control records refuse the loop of one pass under some rules only.
+    EXPECT_GT(once.at("economiser loop of one row"), 0);
+    EXPECT_LT(once.at("economiser loop of one row"), kCompiles);
+    EXPECT_EQ(once.at("no carrier on the last row"), 0);
+    EXPECT_EQ(once.at("economiser loop, no carrier on the last row"), 0);
+}
 
 }  // namespace backend2_walks_agree_test
 }  // namespace zt_test

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -97,6 +98,7 @@ struct Compiled {
     tagUlmoRetMask result = 0;
     std::vector<std::pair<int32_t, int32_t>> messages;  // status code or +109/+110, value
     std::vector<uint8_t> dat, con;
+    std::map<std::string, std::vector<uint8_t>> files;  // every file left, by name
     std::vector<uint16_t> lines;  // the line table, one entry per canvas row
     bool filesLeft = false;       // anything in the output folder
     // The state after each row of the needle walk and of the control walk; the first
@@ -124,6 +126,20 @@ struct Compiled {
 };
 
 inline constexpr uint8_t kMacroColour = 130;  // colour 10 of a user macro
+
+// Whether back end 2 walks a design of plain rows once for both files, for a scope.
+class ScopedWalkOnce {
+public:
+    explicit ScopedWalkOnce(bool once) : before_(CCompile2::s_bWalkOnce) {
+        CCompile2::s_bWalkOnce = once;
+    }
+    ~ScopedWalkOnce() { CCompile2::s_bWalkOnce = before_; }
+    ScopedWalkOnce(const ScopedWalkOnce&) = delete;
+    ScopedWalkOnce& operator=(const ScopedWalkOnce&) = delete;
+
+private:
+    bool before_;
+};
 
 // The code of a user-macro colour (120-183) on a line of the macro (0-based index).
 inline void DefineMacroLine(CCompile2& e, int macro, uint8_t colour, int line, uint8_t code) {
@@ -184,7 +200,11 @@ protected:
         out.messages = ulmo_test::CompileMessages(recorder_);
         out.dat = zt_test::ReadAll(base + ".dat").value_or(std::vector<uint8_t>{});
         out.con = zt_test::ReadAll(base + ".con").value_or(std::vector<uint8_t>{});
-        out.filesLeft = std::filesystem::directory_iterator(folder.Path()) != std::filesystem::directory_iterator();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            out.files[entry.path().filename().string()] =
+                zt_test::ReadAll(entry.path().string()).value_or(std::vector<uint8_t>{});
+        }
+        out.filesLeft = !out.files.empty();
         return out;
     }
 
@@ -206,6 +226,7 @@ protected:
     template <class Designs>
     void ExpectWalksAgree(const Designs& designs,
                           std::initializer_list<uint8_t> rules = {0, 1, 2, 11, 12}) {
+        const ScopedWalkOnce twoWalks(false);
         for (const Design& d : designs) {
             int compiled = 0;
             for (const uint8_t rule : rules) {
@@ -259,6 +280,71 @@ protected:
                 }
             }
             EXPECT_GT(compiled, 0) << d.name;
+        }
+    }
+
+    // Each design under each direction rule, on two and three systems, with four rows
+    // and with and without an empty system before the last row, compiled with the
+    // one walk allowed and with the two walks: the result, every message with its value,
+    // every file, the line table and the design left behind are the same. Returns, per
+    // design, how many of its compiles the one walk made: it holds its messages until
+    // it got through, so its first progress message comes with every machine row made.
+    template <class Designs>
+    std::map<std::string, int> ExpectOneWalkAsTwo(const Designs& designs,
+                                                  std::initializer_list<uint8_t> rules = {
+                                                      0, 1, 2, 11, 12, 21, 22}) {
+        constexpr int kRows = 4;
+        std::map<std::string, int> once;
+        for (const Design& d : designs) {
+            once[d.name] = 0;
+            for (const uint8_t rule : rules) {
+                for (const uint8_t systems : {2, 3}) {
+                    for (uint8_t empty = 0; empty <= 1; ++empty) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << d.name << ", rule " << int(rule) << ", " << int(systems)
+                                     << " systems, " << int(empty) << " empty, controller type "
+                                     << int(macType_));
+                        const auto compile = [&](bool walkOnce, TestPattern& p) {
+                            const ScopedWalkOnce scoped(walkOnce);
+                            Plain(p, kRows, rule);
+                            d.build(p, kRows);
+                            p.OptRow(kRows - 1)[ZT_OPT::kEmptyPasses] = empty;
+                            return Compile(p, kRows, systems);
+                        };
+                        TestPattern p1(kWidth, canvas_), p2(kWidth, canvas_);
+                        const Compiled one = compile(true, p1);
+                        const Compiled two = compile(false, p2);
+                        EXPECT_EQ(one.result, two.result);
+                        EXPECT_EQ(one.messages, two.messages)
+                            << "one walk: " << Told(one) << "\ntwo walks: " << Told(two);
+                        EXPECT_EQ(one.lines, two.lines);
+                        ExpectSameFiles(one, two);
+                        for (int r = 0; r < canvas_; ++r) {
+                            EXPECT_EQ(p1.GetRow(0, r), p2.GetRow(0, r)) << "plane 0, row " << r;
+                            EXPECT_TRUE(std::equal(p1.OptRow(r), p1.OptRow(r) + ZT_OPT::kSize,
+                                                   p2.OptRow(r)))
+                                << "option row " << r;
+                        }
+                        if (!one.datWalk.empty() && one.datWalk.front().machineRows > 0)
+                            ++once[d.name];
+                    }
+                }
+            }
+        }
+        return once;
+    }
+
+    // The same files with the same bytes; the first differing byte is reported.
+    static void ExpectSameFiles(const Compiled& one, const Compiled& two) {
+        ASSERT_EQ(one.files.size(), two.files.size());
+        for (const auto& [name, bytes] : two.files) {
+            const auto it = one.files.find(name);
+            ASSERT_NE(it, one.files.end()) << name;
+            const auto diff =
+                std::mismatch(bytes.begin(), bytes.end(), it->second.begin(), it->second.end());
+            EXPECT_TRUE(diff.first == bytes.end() && diff.second == it->second.end())
+                << name << " differs from byte " << (diff.first - bytes.begin()) << " of "
+                << bytes.size();
         }
     }
 
