@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "ulmo/engine/ccompile.h"
@@ -32,6 +33,16 @@ bool AnyTranMaskSet(const uint8_t* mask, int n) {
     }
     return false;
 }
+
+// The steps a needle has still to go, bit s for step s (1-3), by its step counter: a
+// counter below 1 reads as 1.
+constexpr std::array<uint8_t, 256> kStepsFrom = [] {
+    std::array<uint8_t, 256> from{};
+    for (int s = 0; s < 256; ++s) {
+        for (int step = s < 1 ? 1 : s; step <= 3; ++step) from[s] |= static_cast<uint8_t>(1u << step);
+    }
+    return from;
+}();
 
 constexpr uint32_t kEarlyTranWait = 1u << 1;  // step-1 transfers wait for the knitting
 constexpr int kSeparateModeShift = 5;         // m_nCompileFlags bits 5-12
@@ -89,11 +100,23 @@ int CCompile::ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
 
 int CCompile::IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const {
     if (row == nullptr || steps == nullptr) return 1;
-    for (int i = 0; i < len && i < m_nWidth; ++i) {
-        for (int step = steps[i] < 1 ? 1 : steps[i]; step <= 3; ++step) {
-            const uint8_t a = m_bActStep[row[i]][step];
-            if (a != 0 && !IsTranAction(a)) return 0;
+    const int count = std::min<int>(len, m_nWidth);
+    // Per code of the row, bit s for each step s whose action is neither 0 nor a
+    // transfer; a needle fails when such a step is still to come. A row holds few codes.
+    const CRowCodes::Set& codes = m_rowCodes.Of(row, count);
+    uint8_t other[256] = {};
+    uint8_t anyOther = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (!codes[code]) continue;
+        for (int step = 1; step <= 3; ++step) {
+            const uint8_t a = m_bActStep[code][step];
+            if (a != 0 && !IsTranAction(a)) other[code] |= static_cast<uint8_t>(1u << step);
         }
+        anyOther |= other[code];
+    }
+    if (anyOther == 0) return 1;
+    for (int i = 0; i < count; ++i) {
+        if ((other[row[i]] & kStepsFrom[steps[i]]) != 0) return 0;
     }
     return 1;
 }
@@ -103,16 +126,11 @@ void CCompile::ProcessFanzhen(uint8_t* out, const uint8_t* mask) const {
     const int count = std::min<int>(m_nWidth, static_cast<int>(m_pLoopCount.size()));
     // Read once: a byte written to out could otherwise be the vector's own.
     const tagKNITINFO* loops = m_pLoopCount.data();
+    // Without a branch per needle: the beds of a rib alternate from needle to needle.
     for (int i = 0; i < count; ++i) {
-        if (mask[i] == 0) continue;
         const tagKNITINFO& cnt = loops[i];
-        if (cnt.bFront && cnt.bBack) {
-            out[i] = 3;
-        } else if (cnt.bFront) {
-            out[i] = 1;
-        } else if (cnt.bBack) {
-            out[i] = 2;
-        }
+        const auto beds = static_cast<uint8_t>((cnt.bFront != 0 ? 1 : 0) | (cnt.bBack != 0 ? 2 : 0));
+        out[i] = mask[i] != 0 && beds != 0 ? beds : out[i];
     }
 }
 

@@ -28,63 +28,43 @@ constexpr std::array<uint8_t, 256> kLoopsOn = [] {
 int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
                                const uint8_t* beds, int len, int skipRock) const {
     if (out == nullptr || next == nullptr || beds == nullptr) return 0;
-    int written = 0;
     // Read once: a byte written to out could otherwise be one of them.
     const int count = std::min<int>(len, m_nWidth);
     const uint8_t* preset = m_pLinkTran;
-    // A stitch of the next row that racks first moves its own loop.
-    const auto racksFirst = [skipRock](uint8_t code) {
-        return skipRock && !IsNonKnitCode(code) && HasRock(code);
-    };
     // A needle whose loops (1 front, 2 back, 3 both) are not on the bed its next stitch
-    // wants moves them: 4 to the back, 5 to the front.
-    const auto link = [&](int i, uint8_t bed) {
-        if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
-            out[i] = 4;
-            written = 1;
-        } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
-            out[i] = 5;
-            written = 1;
-        }
-    };
+    // wants moves them: 4 to the back, 5 to the front; a stitch of the next row that
+    // racks first moves its own loop. The bed each code of the next row wants is looked
+    // up per code of the row instead of asked at every needle: per code the loop it
+    // moves, kOnFront for a stitch on the back (kind 4), kOnBack for one on the front
+    // (kind 5), none otherwise.
+    const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
+    uint8_t moves[256] = {};
+    uint8_t wanted = 0;  // the loops some code of the next row moves
+    for (int code = 0; code < 256; ++code) {
+        if (!nextCodes[code]) continue;
+        const bool racksFirst = skipRock && !IsNonKnitCode(static_cast<uint8_t>(code)) &&
+                                HasRock(static_cast<uint8_t>(code));
+        const uint8_t bed = racksFirst ? 0 : m_bActStep[code][0];
+        moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
+        wanted |= moves[code];
+    }
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.
-        // Meanwhile the bed each code of the next row wants, 0 where its own racking
-        // moves the loop, looked up below instead of asked at every needle.
         const CRowCodes::Set& bedCodes = m_rowCodes.Of(beds, count);
-        const bool onFront = bedCodes[1] || bedCodes[3];
-        const bool onBack = bedCodes[2] || bedCodes[3];
-        const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
-        // Per code of the next row the loop it moves: kOnFront for a stitch on the back
-        // (kind 4), kOnBack for one on the front (kind 5), none otherwise.
-        uint8_t moves[256] = {};
-        bool anyMoves = false;
-        for (int code = 0; code < 256; ++code) {
-            if (!nextCodes[code]) continue;
-            const uint8_t bed = racksFirst(static_cast<uint8_t>(code)) ? 0 : m_bActStep[code][0];
-            moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
-            anyMoves = anyMoves || (onFront && bed == 2) || (onBack && bed == 1);
-        }
-        if (!anyMoves) return 0;
-        // Without a branch per needle: the beds of a rib alternate from needle to needle.
-        uint8_t any = 0;
-        for (int i = 0; i < count; ++i) {
-            const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
-            out[i] = way != 0 ? static_cast<uint8_t>(3 + way) : out[i];
-            any |= way;
-        }
-        return any != 0 ? 1 : 0;
+        const uint8_t held = static_cast<uint8_t>(
+            (bedCodes[1] || bedCodes[3] ? kOnFront : 0) | (bedCodes[2] || bedCodes[3] ? kOnBack : 0));
+        if ((held & wanted) == 0) return 0;
     }
+    // Without a branch per needle: the beds of a rib alternate from needle to needle. A
+    // preset byte wins over the loops.
+    uint8_t any = 0;
     for (int i = 0; i < count; ++i) {
-        if (preset[i] != 0) {
-            out[i] = preset[i];
-            written = 1;
-            continue;
-        }
-        const uint8_t code = next[i];
-        if (!racksFirst(code)) link(i, m_bActStep[code][0]);
+        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
+        const uint8_t set = preset != nullptr ? preset[i] : 0;
+        out[i] = set != 0 ? set : way != 0 ? static_cast<uint8_t>(3 + way) : out[i];
+        any |= static_cast<uint8_t>(set | way);
     }
-    return written;
+    return any != 0 ? 1 : 0;
 }
 
 int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const {
