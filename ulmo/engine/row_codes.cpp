@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-const CRowCodes::Set& CRowCodes::Of(const uint8_t* row, int width) {
+const CRowCodes::Kept& CRowCodes::Find(const uint8_t* row, int width) {
     if (row == nullptr || width <= 0) return none_;
     const size_t n = static_cast<size_t>(width);
     for (const Kept& k : kept_) {
-        if (k.bytes.size() == n && std::memcmp(k.bytes.data(), row, n) == 0) return k.codes;
+        if (k.bytes.size() == n && std::memcmp(k.bytes.data(), row, n) == 0) return k;
     }
     Kept& k = kept_[oldest_];
     oldest_ = (oldest_ + 1) % kept_.size();
@@ -36,6 +36,7 @@ const CRowCodes::Set& CRowCodes::Of(const uint8_t* row, int width) {
     }
     for (; i < n; ++i) seen[0][row[i]] = true;
     k.codes.reset();
+    k.count = 0;
     // Then the codes seen, eight table bytes at a time.
     for (int code = 0; code < 256; code += 8) {
         uint64_t a;
@@ -44,9 +45,11 @@ const CRowCodes::Set& CRowCodes::Of(const uint8_t* row, int width) {
         std::memcpy(&b, &seen[1][code], sizeof b);
         if ((a | b) == 0) continue;
         for (int j = 0; j < 8; ++j) {
-            if (seen[0][code + j] || seen[1][code + j]) k.codes.set(static_cast<size_t>(code + j));
+            if (!seen[0][code + j] && !seen[1][code + j]) continue;
+            k.codes.set(static_cast<size_t>(code + j));
+            k.list[k.count++] = static_cast<uint8_t>(code + j);
         }
     }
     k.bytes.assign(row, row + n);
-    return k.codes;
+    return k;
 }

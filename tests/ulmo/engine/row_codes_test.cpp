@@ -67,6 +67,10 @@ TEST(RowCodes, AnOddCodeAnywhereInARepeatingRowIsSeen) {
                 }
                 ASSERT_EQ(Codes(codes.Of(row.data(), width)), expected)
                     << "width " << width << ", pattern of " << pattern.size() << ", odd needle " << odd;
+                std::vector<int> listed;
+                codes.ForEach(row.data(), width, [&](uint8_t c) { listed.push_back(c); });
+                ASSERT_EQ(listed, expected);
+                ASSERT_EQ(codes.Count(row.data(), width), static_cast<int>(expected.size()));
             }
         }
     }
