@@ -35,7 +35,7 @@ int CCompile::IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t
         // step a row starts with; the row's codes then answer.
         const CRowCodes::Set at = m_rowCodes.Of(steps, m_nWidth);
         if (!at[1] && !at[2] && !at[3]) return 1;
-        if (at.count() == 1) {
+        if (m_rowCodes.Count(steps, m_nWidth) == 1) {
             const int step = at[1] ? 1 : at[2] ? 2 : 3;
             const auto acts = [step](uint8_t code) { return m_bActStep[code][step] != 0; };
             return m_rowCodes.Any(row, m_nWidth, acts) ? 0 : 1;

@@ -78,13 +78,12 @@ int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     // The bits only add up: a row whose codes fail nowhere together passes whole.
     uint8_t f = 0;
     uint8_t b = 0;
-    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
-    for (int code = 0; code < 256; ++code) {
-        if (!codes[code] || !counts(static_cast<uint8_t>(code))) continue;
+    m_rowCodes.ForEach(row, m_nWidth, [&](uint8_t code) {
+        if (!counts(code)) return;
         const IronBits bits = IronBitsOf(m_bActStep[code][1]);
         f |= bits.front;
         b |= bits.back;
-    }
+    });
     if (!IronFails(f, b)) return 0;
     f = 0;
     b = 0;
@@ -117,10 +116,7 @@ int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
     };
     // The needs only add up: a row whose codes clash nowhere together passes whole.
     uint16_t all = seen;
-    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
-    for (int code = 0; code < 256; ++code) {
-        if (codes[code]) all |= needsOf(static_cast<uint8_t>(code));
-    }
+    m_rowCodes.ForEach(row, m_nWidth, [&](uint8_t code) { all |= needsOf(code); });
     if (!TrianglesClash(all)) return 0;
     for (int i = 0; i < m_nWidth; ++i) {
         const uint16_t now = seen | needsOf(row[i]);

@@ -103,17 +103,15 @@ int CCompile::IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) 
     const int count = std::min<int>(len, m_nWidth);
     // Per code of the row, bit s for each step s whose action is neither 0 nor a
     // transfer; a needle fails when such a step is still to come. A row holds few codes.
-    const CRowCodes::Set& codes = m_rowCodes.Of(row, count);
     uint8_t other[256] = {};
     uint8_t anyOther = 0;
-    for (int code = 0; code < 256; ++code) {
-        if (!codes[code]) continue;
+    m_rowCodes.ForEach(row, count, [&](uint8_t code) {
         for (int step = 1; step <= 3; ++step) {
             const uint8_t a = m_bActStep[code][step];
             if (a != 0 && !IsTranAction(a)) other[code] |= static_cast<uint8_t>(1u << step);
         }
         anyOther |= other[code];
-    }
+    });
     if (anyOther == 0) return 1;
     for (int i = 0; i < count; ++i) {
         if ((other[row[i]] & kStepsFrom[steps[i]]) != 0) return 0;
@@ -126,11 +124,16 @@ void CCompile::ProcessFanzhen(uint8_t* out, const uint8_t* mask) const {
     const int count = std::min<int>(m_nWidth, static_cast<int>(m_pLoopCount.size()));
     // Read once: a byte written to out could otherwise be the vector's own.
     const tagKNITINFO* loops = m_pLoopCount.data();
-    // Without a branch per needle: the beds of a rib alternate from needle to needle.
     for (int i = 0; i < count; ++i) {
+        if (mask[i] == 0) continue;
         const tagKNITINFO& cnt = loops[i];
-        const auto beds = static_cast<uint8_t>((cnt.bFront != 0 ? 1 : 0) | (cnt.bBack != 0 ? 2 : 0));
-        out[i] = mask[i] != 0 && beds != 0 ? beds : out[i];
+        if (cnt.bFront && cnt.bBack) {
+            out[i] = 3;
+        } else if (cnt.bFront) {
+            out[i] = 1;
+        } else if (cnt.bBack) {
+            out[i] = 2;
+        }
     }
 }
 

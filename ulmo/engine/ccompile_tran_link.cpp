@@ -23,6 +23,24 @@ constexpr std::array<uint8_t, 256> kLoopsOn = [] {
     return on;
 }();
 
+// out[i] := the preset byte where one is set (with preset), else 4 or 5 where the loops
+// on beds[i] are not where next[i]'s stitch wants them (moves, by code: the loop it
+// moves); other needles are left. 1 when a needle was written. In a function of its
+// own, with few values to hold, the loop keeps its pointers in registers.
+template <bool kPreset>
+[[gnu::noinline]] int LinkRow(uint8_t* out, const uint8_t* next, const uint8_t* beds, const uint8_t* preset,
+            const uint8_t (&moves)[256], int count) {
+    uint8_t any = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t set = kPreset ? preset[i] : 0;
+        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
+        if ((set | way) == 0) continue;
+        out[i] = set != 0 ? set : static_cast<uint8_t>(3 + way);
+        any = 1;
+    }
+    return any;
+}
+
 }  // namespace
 
 int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
@@ -37,17 +55,14 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
     // up per code of the row instead of asked at every needle: per code the loop it
     // moves, kOnFront for a stitch on the back (kind 4), kOnBack for one on the front
     // (kind 5), none otherwise.
-    const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
     uint8_t moves[256] = {};
     uint8_t wanted = 0;  // the loops some code of the next row moves
-    for (int code = 0; code < 256; ++code) {
-        if (!nextCodes[code]) continue;
-        const bool racksFirst = skipRock && !IsNonKnitCode(static_cast<uint8_t>(code)) &&
-                                HasRock(static_cast<uint8_t>(code));
+    m_rowCodes.ForEach(next, count, [&](uint8_t code) {
+        const bool racksFirst = skipRock && !IsNonKnitCode(code) && HasRock(code);
         const uint8_t bed = racksFirst ? 0 : m_bActStep[code][0];
         moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
         wanted |= moves[code];
-    }
+    });
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.
         const CRowCodes::Set& bedCodes = m_rowCodes.Of(beds, count);
@@ -55,16 +70,8 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
             (bedCodes[1] || bedCodes[3] ? kOnFront : 0) | (bedCodes[2] || bedCodes[3] ? kOnBack : 0));
         if ((held & wanted) == 0) return 0;
     }
-    // Without a branch per needle: the beds of a rib alternate from needle to needle. A
-    // preset byte wins over the loops.
-    uint8_t any = 0;
-    for (int i = 0; i < count; ++i) {
-        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
-        const uint8_t set = preset != nullptr ? preset[i] : 0;
-        out[i] = set != 0 ? set : way != 0 ? static_cast<uint8_t>(3 + way) : out[i];
-        any |= static_cast<uint8_t>(set | way);
-    }
-    return any != 0 ? 1 : 0;
+    return preset != nullptr ? LinkRow<true>(out, next, beds, preset, moves, count)
+                             : LinkRow<false>(out, next, beds, nullptr, moves, count);
 }
 
 int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const {
