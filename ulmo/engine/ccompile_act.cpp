@@ -109,20 +109,21 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const size_t tranMasks = m_pTranMask.size();
     tagKNITINFO* counts = LoopCounts();
     tagKNITINFO* origins = m_pLoopOrigin.data();
-    // The needles by code and the step they leave, for the step counts.
-    int left[4][4] = {};
-    // The action of each code 0-3 at each step 1-3, and the racking its previous step
-    // moved the loop by (0: none), in locals: the byte stores below may alias the tables.
-    // Bit code * 4 + step of plain: a plain stitch.
-    uint8_t action[4][4] = {};
-    int rock[4][4] = {};
+    // Per code 0-3 and step 0-3, at k = code * 4 + step: the action, the racking its
+    // previous step moved the loop by (0: none), a plain stitch (bit k of plain), and
+    // the needles that left the step; the tables in locals: the byte stores below may
+    // alias them.
+    uint8_t action[16] = {};
+    int rock[16] = {};
     unsigned plain = 0;
+    int leftBy[16] = {};
     for (int c = 0; c < 4; ++c) {
         for (int s = 1; s <= 3; ++s) {
-            action[c][s] = m_bActStep[c][s];
+            const int k = c * 4 + s;
+            action[k] = m_bActStep[c][s];
             const uint8_t prev = m_bActStep[c][s - 1];
-            if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
-            if (IsPlainStitch(static_cast<uint8_t>(c), action[c][s])) plain |= 1u << (c * 4 + s);
+            if (s > 1 && ulmo::IsRockLetter(prev)) rock[k] = GetRockNum(prev);
+            if (IsPlainStitch(static_cast<uint8_t>(c), action[k])) plain |= 1u << k;
         }
     }
     const auto admitted = [mask](int k) { return mask == nullptr || mask[k] != 0; };
@@ -139,29 +140,32 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const bool alike = !(lastAlike + 1 < width && admitted(lastAlike + 1) &&
                          isPlain(codes[lastAlike + 1], steps[lastAlike + 1]));
     int last = lastAlike;
-    if (alike && rock[c0][s0] == 0) {
+    if (alike && rock[c0 * 4 + s0] == 0) {
         // The run of a plain row: one action, one byte, one next step for all.
-        const uint8_t a = action[c0][s0];
+        const uint8_t a = action[c0 * 4 + s0];
         std::fill(machine + first, machine + last + 1, static_cast<uint8_t>(c0 | c0 << 4));
         if (counts != nullptr) PlaceAlikeLoops(counts, origins, a, rowIndex, first, last);
         AddActInfo(acts, tagACTINFO{a, c0});
         std::fill(steps + first, steps + last + 1, static_cast<uint8_t>(s0 + 1));
-        left[c0][s0] += last - first + 1;
+        leftBy[c0 * 4 + s0] += last - first + 1;
     } else {
         // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
         // run adds few distinct ones, and the list only grows while it runs. Past the alike
         // needles the run goes on as far as plain stitches do, each placed as it is found.
         uint64_t listed = 0;
-        for (n = first; n <= lastAlike || (n < width && admitted(n) && isPlain(codes[n], steps[n])); ++n) {
+        for (n = first;; ++n) {
+            if (n > lastAlike && (n >= width || !admitted(n))) break;
             const uint8_t c = codes[n];
             const uint8_t s = steps[n];
-            const uint8_t a = action[c][s];
+            if (n > lastAlike && !isPlain(c, s)) break;
+            const unsigned k = c * 4u + s;
+            const uint8_t a = action[k];
             PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
             // Without a racking the nibble is the stitch's own byte's, just placed; after one
             // it is the byte of the needle the loop moved to.
             uint8_t nibble = c;
-            if (rock[c][s] != 0) {
-                const int at = n + rock[c][s];
+            if (rock[k] != 0) {
+                const int at = n + rock[k];
                 nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
             }
             const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
@@ -171,7 +175,7 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
             }
             // The action at s is not 0: the needle moves on.
             steps[n] = static_cast<uint8_t>(s + 1);
-            ++left[c][s];
+            ++leftBy[k];
         }
         last = n - 1;
     }
@@ -185,6 +189,9 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
         gauzeMask[k] |= carrierMask;
     }
     n = last;
+    // The needles by code and the step they left, for the step counts.
+    int left[4][4] = {};
+    for (int k = 0; k < 16; ++k) left[k / 4][k % 4] = leftBy[k];
     m_stepFacts.MovedOn(first, n, left);
     if (head != nullptr) {
         head->bGauze = 1;
@@ -401,15 +408,14 @@ void CCompile::ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, i
 void CCompile::GetCorrespondCode(tagCODEINFO& info, const uint8_t*, int) const {
     const bool actionKeys = (m_nCompileFlags & kActionKeysFlag) != 0;
     const uint8_t key = info.bCode;
-    const bool cableKey = actionKeys ? IsCableRock(key) : IsSuogu(key) != 0;
-    const bool tranKey = actionKeys ? IsTranAction(key) || IsRockLetter(key)
-                                    : HasTransfer(key, m_bActStep[key]) != 0;
-    const int count = m_Cam.GetCodeInfoSize();
-    for (int i = 0; i < count; ++i) {
-        tagCODEINFO entry{};
-        m_Cam.GetCodeInfo(entry, i);
+    // What the key is, asked only once a record of it turns up: most records are not.
+    const auto cableKey = [&] { return actionKeys ? IsCableRock(key) : IsSuogu(key) != 0; };
+    const auto tranKey = [&] {
+        return actionKeys ? IsTranAction(key) || IsRockLetter(key) : HasTransfer(key, m_bActStep[key]) != 0;
+    };
+    for (const tagCODEINFO& entry : m_Cam.CodeInfos()) {
         if (entry.bCode != key) continue;
-        if (cableKey && GetSuoguRockNum(m_vSuoguPair, entry.nNeedle) !=
+        if (cableKey() && GetSuoguRockNum(m_vSuoguPair, entry.nNeedle) !=
                             GetSuoguRockNum(m_vSuoguPair, info.nNeedle)) {
             continue;
         }
@@ -418,7 +424,7 @@ void CCompile::GetCorrespondCode(tagCODEINFO& info, const uint8_t*, int) const {
         const bool accepted = entry.nNeedle >= 0 &&
                               entry.nNeedle < static_cast<int>(m_pTranMask.size()) &&
                               m_pTranMask[entry.nNeedle] != 0;
-        if (m_nTranMode == 0 || !tranKey || accepted) {
+        if (m_nTranMode == 0 || accepted || !tranKey()) {
             info.bCam = entry.bCam;
             return;
         }
