@@ -69,7 +69,13 @@ int CCompile::GetFanzhenFirst(const uint8_t* row, uint8_t* steps) {
 
 void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
     if (row == nullptr || out == nullptr) return;
-    for (int i = 0; i < len && i < m_nWidth; ++i) {
+    const int count = std::min<int>(len, m_nWidth);
+    const auto isFanzhen = [](uint8_t code) {
+        const uint8_t a = m_bActStep[code][1];
+        return a == 16 || a == 17;
+    };
+    if (!m_rowCodes.Any(row, count, isFanzhen)) return;
+    for (int i = 0; i < count; ++i) {
         const uint8_t a = m_bActStep[row[i]][1];
         if (a != 16 && a != 17) continue;
         out[i] = a == 16 ? 4 : 5;

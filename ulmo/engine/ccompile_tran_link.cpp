@@ -128,7 +128,9 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
             counter = 0;
             state = 1;
             // Further empty bytes restart the grouping no differently.
-            if (stride == 1) i = link_pass::NextSetByte(link, i, runFirst) - 1;
+            if (stride == 1 && i + 1 < runFirst && link[i + 1] == 0) {
+                i = link_pass::NextSetByte(link, i + 1, runFirst) - 1;
+            }
             continue;
         }
         if (group != 0 && ++counter > group) {
