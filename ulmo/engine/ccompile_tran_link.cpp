@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
@@ -25,77 +23,19 @@ constexpr std::array<uint8_t, 256> kLoopsOn = [] {
     return on;
 }();
 
-// The next row's codes by the loop each moves: `of` per code (kOnFront for a stitch on
-// the back, kind 4; kOnBack for one on the front, kind 5; 0 none), and while they are
-// few, the codes of each kind listed.
-struct LinkMoves {
-    static constexpr int kFew = 4;
-    uint8_t of[256] = {};
-    uint8_t codes[2][kFew] = {};  // [0] kind 4, [1] kind 5
-    int count[2] = {};
-    bool few = true;
-
-    void Add(uint8_t code, uint8_t loops) {
-        of[code] = loops;
-        if (loops == 0) return;
-        const int kind = loops == kOnFront ? 0 : 1;
-        if (count[kind] == kFew) {
-            few = false;
-            return;
-        }
-        codes[kind][count[kind]++] = code;
-    }
-};
-
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-constexpr uint64_t kHigh = ~kLow7;
-// Bit 7 of each byte of x that is 0.
-constexpr uint64_t ZeroBytes(uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
-constexpr uint64_t Bytes(uint8_t v) { return 0x0101010101010101ull * v; }
-
 // out[i] := the preset byte where one is set (with preset), else 4 or 5 where the loops
-// on beds[i] are not where next[i]'s stitch wants them; other needles are left. 1 when
-// a needle was written. While the moving codes are few, eight needles at a time: a
-// needle moves when its next code is one of them and its bed byte holds the loop.
+// on beds[i] are not where next[i]'s stitch wants them (moves, by code: the loop it
+// moves); other needles are left. 1 when a needle was written. In a function of its
+// own, with few values to hold, the loop keeps its pointers in registers.
 template <bool kPreset>
-int LinkRow(uint8_t* out, const uint8_t* next, const uint8_t* beds, const uint8_t* preset,
-            const LinkMoves& moves, int count) {
-    static_assert(std::endian::native == std::endian::little);
+[[gnu::noinline]] int LinkRow(uint8_t* out, const uint8_t* next, const uint8_t* beds,
+                              const uint8_t* preset, const uint8_t (&moves)[256], int count) {
     uint8_t any = 0;
-    int i = 0;
-    if (moves.few) {
-        for (; i + 8 <= count; i += 8) {
-            uint64_t n;
-            uint64_t b;
-            std::memcpy(&n, next + i, 8);
-            std::memcpy(&b, beds + i, 8);
-            uint64_t toBack = 0;
-            uint64_t toFront = 0;
-            for (int k = 0; k < moves.count[0]; ++k) toBack |= ZeroBytes(n ^ Bytes(moves.codes[0][k]));
-            for (int k = 0; k < moves.count[1]; ++k) toFront |= ZeroBytes(n ^ Bytes(moves.codes[1][k]));
-            const uint64_t both = ZeroBytes(b ^ Bytes(3));
-            toBack &= ZeroBytes(b ^ Bytes(1)) | both;
-            toFront &= ZeroBytes(b ^ Bytes(2)) | both;
-            uint64_t set = toBack | toFront;
-            if constexpr (kPreset) {
-                uint64_t p;
-                std::memcpy(&p, preset + i, 8);
-                set |= ~ZeroBytes(p) & kHigh;
-            }
-            for (; set != 0; set &= set - 1) {
-                const int bit = std::countr_zero(set);
-                const int k = i + bit / 8;
-                const uint8_t given = kPreset ? preset[k] : 0;
-                out[k] = given != 0 ? given : (toBack >> bit) & 1 ? 4 : 5;
-                any = 1;
-            }
-        }
-    }
-    for (; i < count; ++i) {
-        const uint8_t given = kPreset ? preset[i] : 0;
-        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves.of[next[i]]);
-        if ((given | way) == 0) continue;
-        out[i] = given != 0 ? given : static_cast<uint8_t>(3 + way);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t set = kPreset ? preset[i] : 0;
+        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
+        if ((set | way) == 0) continue;
+        out[i] = set != 0 ? set : static_cast<uint8_t>(3 + way);
         any = 1;
     }
     return any;
@@ -115,13 +55,13 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
     // up per code of the row instead of asked at every needle: per code the loop it
     // moves, kOnFront for a stitch on the back (kind 4), kOnBack for one on the front
     // (kind 5), none otherwise.
-    LinkMoves moves;
+    uint8_t moves[256] = {};
     uint8_t wanted = 0;  // the loops some code of the next row moves
     m_rowCodes.ForEach(next, count, [&](uint8_t code) {
         const bool racksFirst = skipRock && !IsNonKnitCode(code) && HasRock(code);
         const uint8_t bed = racksFirst ? 0 : m_bActStep[code][0];
-        moves.Add(code, bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0);
-        wanted |= moves.of[code];
+        moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
+        wanted |= moves[code];
     });
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.

@@ -237,10 +237,9 @@ TEST_F(CCompileTranTest, LinkTransfersForTheNextRow) {
     EXPECT_EQ(engine.GetTransfer4Link(out.data(), nullptr, next.data(), none.data(), kWidth, 0), 0);
 }
 
-// The link row is found eight needles at a time while the next row's moving codes are
-// few: over widths across words, random beds, next rows of few and of many codes, with
-// and without preset bytes and racking left to the next row, it equals the row found
-// needle by needle.
+// The link kinds are looked up per code of the next row: over widths, random beds, next
+// rows of few and of many codes, with and without preset bytes and racking left to the
+// next row, the link row equals the one found needle by needle.
 TEST(CCompileTranLink, LinkKindsAsNeedleByNeedle) {
     zt_test::ScopedActStep table(zt_test::StandardActStep());
     const auto byNeedle = [](const uint8_t* preset, const std::vector<uint8_t>& next,
