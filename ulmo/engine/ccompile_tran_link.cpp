@@ -121,23 +121,36 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
         }
     }
     // The rest from the left; an empty link byte restarts the grouping.
-    int counter = 0;
-    int state = 1;
-    for (int i = 0; i < runFirst; i += stride) {
-        if (link[i] == 0) {
-            counter = 0;
-            state = 1;
-            // Further empty bytes restart the grouping no differently.
-            if (stride == 1 && i + 1 < runFirst && link[i + 1] == 0) {
-                i = link_pass::NextSetByte(link, i + 1, runFirst) - 1;
+    if (group == 0 && !rdf) {
+        // Without a grouping and without RDF every link needle goes now: no branch per
+        // needle.
+        uint8_t set = 0;
+        for (int i = 0; i < runFirst; i += stride) {
+            const uint8_t kind = link[i];
+            sel[i] = kind != 0 ? 1 : 0;
+            ways |= kWays[kind];
+            set |= kind;
+        }
+        any = set != 0;
+    } else {
+        int counter = 0;
+        int state = 1;
+        for (int i = 0; i < runFirst; i += stride) {
+            if (link[i] == 0) {
+                counter = 0;
+                state = 1;
+                // Further empty bytes restart the grouping no differently.
+                if (stride == 1 && i + 1 < runFirst && link[i + 1] == 0) {
+                    i = link_pass::NextSetByte(link, i + 1, runFirst) - 1;
+                }
+                continue;
             }
-            continue;
+            if (group != 0 && ++counter > group) {
+                counter = 1;
+                state = !state;
+            }
+            choose(i, state);
         }
-        if (group != 0 && ++counter > group) {
-            counter = 1;
-            state = !state;
-        }
-        choose(i, state);
     }
     // Option byte 101 above 10: the needles still waiting that go the way of a selected
     // one make a pass of their own.

@@ -315,6 +315,10 @@ TEST_F(CCompileTranTest, LinkTransferSelection) {
         {"byte 101 above 10: the waiting ones alone", 2, 0, 0, 0x10, {},
          {4, 4, 4, 8, 5}, {0, 0, 1, 1, 0}, 1},
         {"nothing", 2, 0, 0, 0, {}, {}, {}, 0},
+        {"no grouping, 1x1: the even needles", 0, 0, 1, 0, {}, {4, 5, 4, 0, 5, 4}, {1, 0, 1, 0, 1, 0}, 1},
+        {"no grouping, 1x1, byte 101 above 10: the waiting ones of the way taken", 0, 0, 1, 0x10, {},
+         {4, 5, 0, 4}, {0, 0, 0, 1}, 1},
+        {"no grouping: nothing", 0, 0, 0, 0, {}, {}, {}, 0},
     };
     for (const Case& c : cases) {
         engine.m_nTranMode = c.group;
