@@ -136,10 +136,9 @@ bool CCompile1::OneWalkTakesRow(const uint8_t* opt, int optWidth, int i, const u
     if (OptByte(opt, optWidth, i, ZT_OPT::kEconomy1) != 0 || OptByte(opt, optWidth, i, ZT_OPT::kEconomy2) != 0) {
         return false;
     }
+    // By the row's distinct codes: the walk asks the same row's codes again as it goes.
     const std::array<uint8_t, 256>& ownWay = OwnWayCodes();
-    uint8_t own = 0;
-    for (int n = 0; n < m_nWidth; ++n) own |= ownWay[codes[n]];
-    return own == 0;
+    return !m_rowCodes.Any(codes, m_nWidth, [&ownWay](uint8_t code) { return ownWay[code] != 0; });
 }
 
 int CCompile1::MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
