@@ -20,8 +20,7 @@ using ulmo::StatusProgress;
 namespace {
 
 // 1 for the codes the one walk takes nowhere: union codes (their rows go their own way)
-// and cable codes (a cable pass racks by a distance only the control walk notes). A
-// table, since every cell of the design is asked.
+// and cable codes (a cable pass racks by a distance only the control walk notes).
 const std::array<uint8_t, 256>& OwnWayCodes() {
     static const std::array<uint8_t, 256> codes = [] {
         std::array<uint8_t, 256> table{};
