@@ -388,6 +388,22 @@ TEST_F(CCompileActTest, StepQueries) {
     mask[3] = 1;
     EXPECT_EQ(engine.IsFinished(row.data(), steps.data(), mask.data()), 1);
     EXPECT_EQ(engine.GetMinStep(row.data(), steps.data(), mask.data(), 0), 4);
+    // Only the needles of the mask, at steps 1-3, count: a counter of 0 or past 3 acts
+    // nowhere.
+    struct FinishedCase {
+        int needle;
+        uint8_t step;
+        int finished;
+    };
+    for (const FinishedCase c : {FinishedCase{2, 1, 0}, FinishedCase{0, 2, 0}, FinishedCase{0, 0, 1},
+                                 FinishedCase{0, 4, 1}, FinishedCase{0, 255, 1}, FinishedCase{3, 3, 1}}) {
+        std::vector<uint8_t> at = steps;
+        at[c.needle] = c.step;
+        mask.assign(kWidth, 0);
+        mask[c.needle] = 1;
+        EXPECT_EQ(engine.IsFinished(row.data(), at.data(), mask.data()), c.finished)
+            << "needle " << c.needle << " at step " << int{c.step};
+    }
     EXPECT_EQ(CCompile::GetStep(70, 16), 2);
     EXPECT_EQ(CCompile::GetStep(72, 'b'), 2);
     EXPECT_EQ(CCompile::GetStep(70, 17), -1);
