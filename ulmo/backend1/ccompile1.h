@@ -44,6 +44,9 @@ public:
     int MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& stage);
     bool WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const;
+    // The one walk's rule for the 0-based row i whose plane-0 codes are codes: a plain
+    // row of plain codes, with nothing after it that only the two walks do.
+    bool OneWalkTakesRow(const uint8_t* opt, int optWidth, int i, const uint8_t* codes) const;
     // Tests compare the one walk with the two.
     static bool s_bWalkOnce;
 

@@ -35,9 +35,8 @@ int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int ro
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const bool knitPass = !e.m_bTranFirst && e.m_bKnitPass;
     const bool con = side == WalkSide::Con;
-    // The one walk of both files knows plain rows only: it gives up on any other kind.
+    // The one walk of both files knows plain rows only (WalkRow1 saw to it).
     if (side == WalkSide::Both) {
-        if (knitPass && (CCompile1::IsTflwKnitType(type) || type == 81 || type == 91)) return 0;
         return e.ProcessNormalFlwBoth(opt, optWidth, w.curPtr, w.machine.data(), w.step.data(), i, wd0,
                                       special);
     }
@@ -83,7 +82,6 @@ int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int ro
 
 // The empty carriage pass that option byte 18 asks for after a row.
 int EmptyPassAfterRow(CCompile1& e, WalkSide side, const uint8_t* opt, int optWidth, int rows) {
-    if (side == WalkSide::Both) return 0;
     if (side == WalkSide::Con) {
         return e.UsesConLine() ? e.FillConNull(opt, optWidth, rows)
                                : e.FillCntNull(opt, optWidth, rows);
@@ -106,16 +104,17 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
     // What each file's walk alone does: the one walk of both does both.
     const bool records = side != WalkSide::Dat;
     const bool lines = side != WalkSide::Con;
+    // The one walk of both files gives up on a row outside its rule.
+    if (both && !e.OneWalkTakesRow(opt, optWidth, i, planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width))) {
+        return 0;
+    }
     e.m_nMacroNo = 64;
     e.m_nMacroLine = 64;
     e.m_nConMark = e.OptByte(opt, optWidth, i, ZT_OPT::kConMark);
 
     if (i > 0) {
         const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
-        if (IsValidGauze(knot)) {
-            if (both) return 0;
-            con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
-        }
+        if (IsValidGauze(knot)) con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
     }
 
     e.m_Cam.ClearCodeInfo();
@@ -131,7 +130,6 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 
     uint8_t* cur0 = w.cur[0].data();
     if (CCompile::HasUnion(cur0, e.m_nWidth)) {
-        if (both) return 0;
         return con ? e.MakeUnionConFile(planes, opt, width, optWidth, rows, i)
                    : e.MakeUnionDatFile(planes, opt, width, optWidth, rows, i);
     }
@@ -202,6 +200,11 @@ int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, in
     });
 }
 
+void StartNeedleRows(CCompile1& e) {
+    e.PushLine();
+    e.m_TflwPasses.Clear();
+}
+
 int WriteNeedleFile(CCompile1& e, const std::string& path) {
     // A program of no machine row is no program: the machine and the readers refuse it.
     if (e.m_nDatCount <= 0) {
@@ -242,8 +245,7 @@ int WriteControlFiles(CCompile1& e, uint8_t** planes, uint8_t* opt, int width, i
 int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
     const LineStream streamed(*this);
-    PushLine();
-    m_TflwPasses.Clear();
+    walk1::StartNeedleRows(*this);
     // The file is written whole at the end; a folder that takes no file fails now.
     if (!zt::FolderTakesFiles(zt::FolderOf(path))) {
         SendStatus(ZT_ST_CREATE_DAT_FAILED, 0);

@@ -16,6 +16,9 @@ namespace walk1 {
 // same for each carrier. `walked`, when given, gets each row the walk started at.
 int WalkAllRows1(CCompile1& e, CCompile1::WalkFiles files, uint8_t** planes, uint8_t* opt, int width,
                  int optWidth, int rows, int* lastTurn = nullptr, std::vector<int16_t>* walked = nullptr);
+// The needle-row walk's start, under a LineStream the caller holds for the walk: a first
+// machine row to fill and no jacquard passes kept from an earlier walk.
+void StartNeedleRows(CCompile1& e);
 // The needle file after its walk: refused without a machine row.
 int WriteNeedleFile(CCompile1& e, const std::string& path);
 // The control files after their walk; lastTurn as WalkAllRows1 gives it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -118,20 +119,19 @@ public:
                                  uint8_t code, uint8_t action, int rowIndex, int needle) {
         out[needle] = static_cast<uint8_t>(code | code << 4);
         if (counts == nullptr) return;
-        const auto P = static_cast<uint16_t>(needle + 1);
-        const auto R = static_cast<uint16_t>(rowIndex + 1);
+        // Needle and row, 1-based, as the two words that follow each other in the record.
+        const uint32_t at = static_cast<uint32_t>(static_cast<uint16_t>(needle + 1)) |
+                            static_cast<uint32_t>(static_cast<uint16_t>(rowIndex + 1)) << 16;
         counts[needle].bFront = action != 2 ? 1 : 0;
         counts[needle].bBack = action != 1 ? 1 : 0;
         tagKNITINFO& org = origins[needle];
         if (action != 2) {
             org.bFront = 1;
-            org.wFrontNeedle = P;
-            org.wFrontRow = R;
+            std::memcpy(&org.wFrontNeedle, &at, sizeof at);
         }
         if (action != 1) {
             org.bBack = 1;
-            org.wBackNeedle = P;
-            org.wBackRow = R;
+            std::memcpy(&org.wBackNeedle, &at, sizeof at);
         }
     }
     // Places the run of plain stitches that starts at needle n of a knitting pass whose

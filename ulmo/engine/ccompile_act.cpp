@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/act_step.h"
@@ -41,6 +43,56 @@ void SetBack(tagKNITINFO& org, uint16_t needle, uint16_t row) {
     org.wBackRow = row;
 }
 
+// The last needle of the run from `first` whose needles hold first's code and step and
+// are admitted by the mask (when given); eight needles at a time while they are alike.
+int AlikeRunEnd(const uint8_t* codes, const uint8_t* steps, const uint8_t* mask, int first,
+                int width) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const uint8_t c0 = codes[first];
+    const uint8_t s0 = steps[first];
+    const uint64_t sameCodes = kOnes * c0;
+    const uint64_t sameSteps = kOnes * s0;
+    int last = first;
+    while (last + 9 <= width) {
+        uint64_t c;
+        uint64_t s;
+        std::memcpy(&c, codes + last + 1, 8);
+        std::memcpy(&s, steps + last + 1, 8);
+        if (c != sameCodes || s != sameSteps) break;
+        if (mask != nullptr) {
+            uint64_t m;
+            std::memcpy(&m, mask + last + 1, 8);
+            if (((m - kOnes) & ~m & kHighs) != 0) break;  // a byte of them is 0
+        }
+        last += 8;
+    }
+    while (last + 1 < width && codes[last + 1] == c0 && steps[last + 1] == s0 &&
+           (mask == nullptr || mask[last + 1] != 0)) {
+        ++last;
+    }
+    return last;
+}
+
+// The loop records of the stitches first..last, all of one plain action a, as
+// PlacePlainStitch makes them one needle at a time.
+void PlaceAlikeLoops(tagKNITINFO* counts, tagKNITINFO* origins, uint8_t a, int rowIndex,
+                     int first, int last) {
+    const uint8_t front = a != 2 ? 1 : 0;
+    const uint8_t back = a != 1 ? 1 : 0;
+    const auto R = static_cast<uint16_t>(rowIndex + 1);
+    for (int n = first; n <= last; ++n) {
+        counts[n].bFront = front;
+        counts[n].bBack = back;
+    }
+    if (front) {
+        for (int n = first; n <= last; ++n) SetFront(origins[n], static_cast<uint16_t>(n + 1), R);
+    }
+    if (back) {
+        for (int n = first; n <= last; ++n) SetBack(origins[n], static_cast<uint16_t>(n + 1), R);
+    }
+}
+
 }  // namespace
 
 int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
@@ -57,71 +109,63 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const size_t tranMasks = m_pTranMask.size();
     tagKNITINFO* counts = LoopCounts();
     tagKNITINFO* origins = m_pLoopOrigin.data();
-    // The needles by code and the step they leave, for the step counts.
-    int left[4][4] = {};
+    // Per code 0-3 and step 0-3, at k = code * 4 + step: the action, the racking its
+    // previous step moved the loop by (0: none), a plain stitch (bit k of plain), and
+    // the needles that left the step; the tables in locals: the byte stores below may
+    // alias them.
+    uint8_t action[16] = {};
+    int rock[16] = {};
+    unsigned plain = 0;
+    int leftBy[16] = {};
+    for (int c = 0; c < 4; ++c) {
+        for (int s = 1; s <= 3; ++s) {
+            const int k = c * 4 + s;
+            action[k] = m_bActStep[c][s];
+            const uint8_t prev = m_bActStep[c][s - 1];
+            if (s > 1 && ulmo::IsRockLetter(prev)) rock[k] = GetRockNum(prev);
+            if (IsPlainStitch(static_cast<uint8_t>(c), action[k])) plain |= 1u << k;
+        }
+    }
+    const auto admitted = [mask](int k) { return mask == nullptr || mask[k] != 0; };
+    const auto isPlain = [plain](unsigned code, unsigned step) {
+        return (code | step) <= 3 && ((plain >> (code * 4 + step)) & 1) != 0;
+    };
     // The run: needle n and the plain stitches after it. Placing a needle changes no
-    // other needle's code or step, so the run is known before it is placed.
+    // other needle's code or step, so the run is known before it is placed. First the
+    // needles with the first one's code and step, plain stitches like it.
     const int first = n;
     const uint8_t c0 = codes[first];
     const uint8_t s0 = steps[first];
-    const auto admitted = [mask](int k) { return mask == nullptr || mask[k] != 0; };
-    // The needles with the first one's code and step are plain stitches like it.
-    int last = n;
-    while (last + 1 < width && codes[last + 1] == c0 && steps[last + 1] == s0 &&
-           admitted(last + 1)) {
-        ++last;
-    }
-    const int lastAlike = last;
-    while (last + 1 < width && admitted(last + 1)) {
-        const uint8_t code = codes[last + 1];
-        const uint8_t step = steps[last + 1];
-        if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
-        ++last;
-    }
-    const bool alike = last == lastAlike;
-    // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
-    // the pass's carriers.
-    const auto end = static_cast<size_t>(last) + 1;
-    if (static_cast<size_t>(first) < tranMasks) {
-        std::fill(tranMask + first, tranMask + std::min(end, tranMasks), uint8_t{0});
-    }
-    for (size_t k = static_cast<size_t>(first); k < std::min(end, gauzeMasks); ++k) {
-        gauzeMask[k] |= carrierMask;
-    }
-    // The action of each code 0-3 at each step 1-3, and the racking its previous step
-    // moved the loop by (0: none), in locals: the byte stores below may alias the tables.
-    uint8_t action[4][4] = {};
-    int rock[4][4] = {};
-    for (int c = 0; c < 4; ++c) {
-        for (int s = 1; s <= 3; ++s) {
-            action[c][s] = m_bActStep[c][s];
-            const uint8_t prev = m_bActStep[c][s - 1];
-            if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
-        }
-    }
-    if (alike && rock[c0][s0] == 0) {
-        // The run of a plain row: one action, one cam nibble, one next step for all.
-        const uint8_t a = action[c0][s0];
-        for (n = first; n <= last; ++n) {
-            PlacePlainStitch(machine, counts, origins, c0, a, rowIndex, n);
-        }
+    const int lastAlike = AlikeRunEnd(codes, steps, mask, first, width);
+    const bool alike = !(lastAlike + 1 < width && admitted(lastAlike + 1) &&
+                         isPlain(codes[lastAlike + 1], steps[lastAlike + 1]));
+    int last = lastAlike;
+    if (alike && rock[c0 * 4 + s0] == 0) {
+        // The run of a plain row: one action, one byte, one next step for all.
+        const uint8_t a = action[c0 * 4 + s0];
+        std::fill(machine + first, machine + last + 1, static_cast<uint8_t>(c0 | c0 << 4));
+        if (counts != nullptr) PlaceAlikeLoops(counts, origins, a, rowIndex, first, last);
         AddActInfo(acts, tagACTINFO{a, c0});
-        std::fill(steps + first, steps + end, static_cast<uint8_t>(s0 + 1));
-        left[c0][s0] += last - first + 1;
+        std::fill(steps + first, steps + last + 1, static_cast<uint8_t>(s0 + 1));
+        leftBy[c0 * 4 + s0] += last - first + 1;
     } else {
         // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
-        // run adds few distinct ones, and the list only grows while it runs.
+        // run adds few distinct ones, and the list only grows while it runs. Past the alike
+        // needles the run goes on as far as plain stitches do, each placed as it is found.
         uint64_t listed = 0;
-        for (n = first; n <= last; ++n) {
+        for (n = first;; ++n) {
+            if (n > lastAlike && (n >= width || !admitted(n))) break;
             const uint8_t c = codes[n];
             const uint8_t s = steps[n];
-            const uint8_t a = action[c][s];
+            if (n > lastAlike && !isPlain(c, s)) break;
+            const unsigned k = c * 4u + s;
+            const uint8_t a = action[k];
             PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
             // Without a racking the nibble is the stitch's own byte's, just placed; after one
             // it is the byte of the needle the loop moved to.
             uint8_t nibble = c;
-            if (rock[c][s] != 0) {
-                const int at = n + rock[c][s];
+            if (rock[k] != 0) {
+                const int at = n + rock[k];
                 nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
             }
             const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
@@ -131,10 +175,23 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
             }
             // The action at s is not 0: the needle moves on.
             steps[n] = static_cast<uint8_t>(s + 1);
-            ++left[c][s];
+            ++leftBy[k];
         }
+        last = n - 1;
+    }
+    // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
+    // the pass's carriers.
+    const auto end = static_cast<size_t>(last) + 1;
+    if (static_cast<size_t>(first) < tranMasks) {
+        std::fill(tranMask + first, tranMask + std::min(end, tranMasks), uint8_t{0});
+    }
+    for (size_t k = static_cast<size_t>(first); k < std::min(end, gauzeMasks); ++k) {
+        gauzeMask[k] |= carrierMask;
     }
     n = last;
+    // The needles by code and the step they left, for the step counts.
+    int left[4][4] = {};
+    for (int k = 0; k < 16; ++k) left[k / 4][k % 4] = leftBy[k];
     m_stepFacts.MovedOn(first, n, left);
     if (head != nullptr) {
         head->bGauze = 1;
@@ -351,15 +408,14 @@ void CCompile::ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, i
 void CCompile::GetCorrespondCode(tagCODEINFO& info, const uint8_t*, int) const {
     const bool actionKeys = (m_nCompileFlags & kActionKeysFlag) != 0;
     const uint8_t key = info.bCode;
-    const bool cableKey = actionKeys ? IsCableRock(key) : IsSuogu(key) != 0;
-    const bool tranKey = actionKeys ? IsTranAction(key) || IsRockLetter(key)
-                                    : HasTransfer(key, m_bActStep[key]) != 0;
-    const int count = m_Cam.GetCodeInfoSize();
-    for (int i = 0; i < count; ++i) {
-        tagCODEINFO entry{};
-        m_Cam.GetCodeInfo(entry, i);
+    // What the key is, asked only once a record of it turns up: most records are not.
+    const auto cableKey = [&] { return actionKeys ? IsCableRock(key) : IsSuogu(key) != 0; };
+    const auto tranKey = [&] {
+        return actionKeys ? IsTranAction(key) || IsRockLetter(key) : HasTransfer(key, m_bActStep[key]) != 0;
+    };
+    for (const tagCODEINFO& entry : m_Cam.CodeInfos()) {
         if (entry.bCode != key) continue;
-        if (cableKey && GetSuoguRockNum(m_vSuoguPair, entry.nNeedle) !=
+        if (cableKey() && GetSuoguRockNum(m_vSuoguPair, entry.nNeedle) !=
                             GetSuoguRockNum(m_vSuoguPair, info.nNeedle)) {
             continue;
         }
@@ -368,7 +424,7 @@ void CCompile::GetCorrespondCode(tagCODEINFO& info, const uint8_t*, int) const {
         const bool accepted = entry.nNeedle >= 0 &&
                               entry.nNeedle < static_cast<int>(m_pTranMask.size()) &&
                               m_pTranMask[entry.nNeedle] != 0;
-        if (m_nTranMode == 0 || !tranKey || accepted) {
+        if (m_nTranMode == 0 || accepted || !tranKey()) {
             info.bCam = entry.bCam;
             return;
         }

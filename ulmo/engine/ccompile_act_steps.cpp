@@ -1,7 +1,20 @@
+#include <array>
+
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 
 using ulmo::CurrentAction;
+
+namespace {
+
+// Bit s for a step counter s of 1-3, 0 for any other (done or not started).
+constexpr std::array<uint8_t, 256> kStepBit = [] {
+    std::array<uint8_t, 256> bit{};
+    for (int s = 1; s <= 3; ++s) bit[s] = static_cast<uint8_t>(1u << s);
+    return bit;
+}();
+
+}  // namespace
 
 int CCompile::GetStep(uint8_t code, uint8_t action) {
     for (int step = 1; step <= 3; ++step) {
@@ -35,15 +48,23 @@ int CCompile::IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t
         // step a row starts with; the row's codes then answer.
         const CRowCodes::Set at = m_rowCodes.Of(steps, m_nWidth);
         if (!at[1] && !at[2] && !at[3]) return 1;
-        if (at.count() == 1) {
+        if (m_rowCodes.Count(steps, m_nWidth) == 1) {
             const int step = at[1] ? 1 : at[2] ? 2 : 3;
             const auto acts = [step](uint8_t code) { return m_bActStep[code][step] != 0; };
             return m_rowCodes.Any(row, m_nWidth, acts) ? 0 : 1;
         }
     }
+    // Per code of the row, bit s for each step s (1-3) at which it acts: a row holds few
+    // codes, and a needle is then two lookups.
+    uint8_t acts[256] = {};
+    m_rowCodes.ForEach(row, m_nWidth, [&acts](uint8_t code) {
+        for (int step = 1; step <= 3; ++step) {
+            if (m_bActStep[code][step] != 0) acts[code] |= static_cast<uint8_t>(1u << step);
+        }
+    });
     for (int i = 0; i < m_nWidth; ++i) {
         if (mask != nullptr && mask[i] == 0) continue;
-        if (CurrentAction(row, steps, i) != 0) return 0;
+        if ((acts[row[i]] & kStepBit[steps[i]]) != 0) return 0;
     }
     return 1;
 }

@@ -70,13 +70,11 @@ uint8_t CCompile::GetSrcAct(uint8_t action, const uint8_t* row) const {
     if (IsBothBedAct(action)) return 4;
     uint8_t mask = 0;
     if (row != nullptr) {
-        for (int i = 0; i < m_nWidth; ++i) {
-            const uint8_t code = row[i];
-            if (m_nRowKnitOpt && !IsNonKnitCode(code) && HasTransfer(code, m_bActStep[code])) {
-                continue;
-            }
+        // The beds only add up: each code of the row once.
+        m_rowCodes.ForEach(row, m_nWidth, [&](uint8_t code) {
+            if (m_nRowKnitOpt && !IsNonKnitCode(code) && HasTransfer(code, m_bActStep[code])) return;
             mask |= BedBit(m_bActStep[code][1]);
-        }
+        });
     }
     return mask | BedBit(action);
 }

@@ -74,13 +74,24 @@ constexpr uint8_t kIntarsiaKnitType = 81;
 
 int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     if (row == nullptr) return 0;
+    const auto counts = [this](uint8_t code) { return !(m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)); };
+    // The bits only add up: a row whose codes fail nowhere together passes whole.
     uint8_t f = 0;
     uint8_t b = 0;
+    m_rowCodes.ForEach(row, m_nWidth, [&](uint8_t code) {
+        if (!counts(code)) return;
+        const IronBits bits = IronBitsOf(m_bActStep[code][1]);
+        f |= bits.front;
+        b |= bits.back;
+    });
+    if (!IronFails(f, b)) return 0;
+    f = 0;
+    b = 0;
     for (int i = 0; i < m_nWidth; ++i) {
         const uint8_t code = row[i];
         // The needle before added this code's bits already.
         if (i > 0 && code == row[i - 1]) continue;
-        if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
+        if (!counts(code)) continue;
         const IronBits bits = IronBitsOf(m_bActStep[code][1]);
         const uint8_t nf = f | bits.front;
         const uint8_t nb = b | bits.back;
@@ -105,10 +116,7 @@ int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
     };
     // The needs only add up: a row whose codes clash nowhere together passes whole.
     uint16_t all = seen;
-    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
-    for (int code = 0; code < 256; ++code) {
-        if (codes[code]) all |= needsOf(static_cast<uint8_t>(code));
-    }
+    m_rowCodes.ForEach(row, m_nWidth, [&](uint8_t code) { all |= needsOf(code); });
     if (!TrianglesClash(all)) return 0;
     for (int i = 0; i < m_nWidth; ++i) {
         const uint16_t now = seen | needsOf(row[i]);

@@ -1,3 +1,4 @@
+#include "platform/win/byte_runs.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/act_step.h"
 
@@ -19,21 +20,24 @@ void CCompile::ReadTransferSection(std::vector<tagTRANSFER>& sections, const uin
     uint8_t kindOf[256] = {};
     bool open = false;
     tagTRANSFER section{};
-    for (int i = 0; i < width; ++i) {
+    // A run of one code at a time: sections are mostly long runs of one code.
+    for (int i = 0; i < width;) {
         const uint8_t code = row[i];
+        const int end = static_cast<int>(zt::RunEnd(row + i, row + width, code) - row);
         uint8_t& kind = kindOf[code];
         if (kind == 0) kind = transfers(code) ? kKnown | kTransfers : kKnown;
         if ((kind & kTransfers) == 0) {
             if (open) sections.push_back(section);
             open = false;
-            continue;
+        } else {
+            if (!open) {
+                section = {static_cast<int16_t>(i), static_cast<int16_t>(i), -1};
+                open = true;
+            }
+            section.nLast = static_cast<int16_t>(end - 1);
+            if (IsFakeTranCode(code)) section.nAfter = end;
         }
-        if (!open) {
-            section = {static_cast<int16_t>(i), static_cast<int16_t>(i), -1};
-            open = true;
-        }
-        section.nLast = static_cast<int16_t>(i);
-        if (IsFakeTranCode(code)) section.nAfter = i + 1;
+        i = end;
     }
     if (open) sections.push_back(section);
 }

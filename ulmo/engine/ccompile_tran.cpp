@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "ulmo/engine/ccompile.h"
@@ -33,6 +34,16 @@ bool AnyTranMaskSet(const uint8_t* mask, int n) {
     return false;
 }
 
+// The steps a needle has still to go, bit s for step s (1-3), by its step counter: a
+// counter below 1 reads as 1.
+constexpr std::array<uint8_t, 256> kStepsFrom = [] {
+    std::array<uint8_t, 256> from{};
+    for (int s = 0; s < 256; ++s) {
+        for (int step = s < 1 ? 1 : s; step <= 3; ++step) from[s] |= static_cast<uint8_t>(1u << step);
+    }
+    return from;
+}();
+
 constexpr uint32_t kEarlyTranWait = 1u << 1;  // step-1 transfers wait for the knitting
 constexpr int kSeparateModeShift = 5;         // m_nCompileFlags bits 5-12
 constexpr uint32_t kSeparateModeMask = 0xFFu << kSeparateModeShift;
@@ -58,7 +69,13 @@ int CCompile::GetFanzhenFirst(const uint8_t* row, uint8_t* steps) {
 
 void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
     if (row == nullptr || out == nullptr) return;
-    for (int i = 0; i < len && i < m_nWidth; ++i) {
+    const int count = std::min<int>(len, m_nWidth);
+    const auto isFanzhen = [](uint8_t code) {
+        const uint8_t a = m_bActStep[code][1];
+        return a == 16 || a == 17;
+    };
+    if (!m_rowCodes.Any(row, count, isFanzhen)) return;
+    for (int i = 0; i < count; ++i) {
         const uint8_t a = m_bActStep[row[i]][1];
         if (a != 16 && a != 17) continue;
         out[i] = a == 16 ? 4 : 5;
@@ -89,11 +106,21 @@ int CCompile::ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
 
 int CCompile::IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const {
     if (row == nullptr || steps == nullptr) return 1;
-    for (int i = 0; i < len && i < m_nWidth; ++i) {
-        for (int step = steps[i] < 1 ? 1 : steps[i]; step <= 3; ++step) {
-            const uint8_t a = m_bActStep[row[i]][step];
-            if (a != 0 && !IsTranAction(a)) return 0;
+    const int count = std::min<int>(len, m_nWidth);
+    // Per code of the row, bit s for each step s whose action is neither 0 nor a
+    // transfer; a needle fails when such a step is still to come. A row holds few codes.
+    uint8_t other[256] = {};
+    uint8_t anyOther = 0;
+    m_rowCodes.ForEach(row, count, [&](uint8_t code) {
+        for (int step = 1; step <= 3; ++step) {
+            const uint8_t a = m_bActStep[code][step];
+            if (a != 0 && !IsTranAction(a)) other[code] |= static_cast<uint8_t>(1u << step);
         }
+        anyOther |= other[code];
+    });
+    if (anyOther == 0) return 1;
+    for (int i = 0; i < count; ++i) {
+        if ((other[row[i]] & kStepsFrom[steps[i]]) != 0) return 0;
     }
     return 1;
 }

@@ -23,68 +23,55 @@ constexpr std::array<uint8_t, 256> kLoopsOn = [] {
     return on;
 }();
 
+// out[i] := the preset byte where one is set (with preset), else 4 or 5 where the loops
+// on beds[i] are not where next[i]'s stitch wants them (moves, by code: the loop it
+// moves); other needles are left. 1 when a needle was written. In a function of its
+// own, with few values to hold, the loop keeps its pointers in registers.
+template <bool kPreset>
+[[gnu::noinline]] int LinkRow(uint8_t* out, const uint8_t* next, const uint8_t* beds,
+                              const uint8_t* preset, const uint8_t (&moves)[256], int count) {
+    uint8_t any = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t set = kPreset ? preset[i] : 0;
+        const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
+        if ((set | way) == 0) continue;
+        out[i] = set != 0 ? set : static_cast<uint8_t>(3 + way);
+        any = 1;
+    }
+    return any;
+}
+
 }  // namespace
 
 int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
                                const uint8_t* beds, int len, int skipRock) const {
     if (out == nullptr || next == nullptr || beds == nullptr) return 0;
-    int written = 0;
     // Read once: a byte written to out could otherwise be one of them.
     const int count = std::min<int>(len, m_nWidth);
     const uint8_t* preset = m_pLinkTran;
-    // A stitch of the next row that racks first moves its own loop.
-    const auto racksFirst = [skipRock](uint8_t code) {
-        return skipRock && !IsNonKnitCode(code) && HasRock(code);
-    };
     // A needle whose loops (1 front, 2 back, 3 both) are not on the bed its next stitch
-    // wants moves them: 4 to the back, 5 to the front.
-    const auto link = [&](int i, uint8_t bed) {
-        if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
-            out[i] = 4;
-            written = 1;
-        } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
-            out[i] = 5;
-            written = 1;
-        }
-    };
+    // wants moves them: 4 to the back, 5 to the front; a stitch of the next row that
+    // racks first moves its own loop. The bed each code of the next row wants is looked
+    // up per code of the row instead of asked at every needle: per code the loop it
+    // moves, kOnFront for a stitch on the back (kind 4), kOnBack for one on the front
+    // (kind 5), none otherwise.
+    uint8_t moves[256] = {};
+    uint8_t wanted = 0;  // the loops some code of the next row moves
+    m_rowCodes.ForEach(next, count, [&](uint8_t code) {
+        const bool racksFirst = skipRock && !IsNonKnitCode(code) && HasRock(code);
+        const uint8_t bed = racksFirst ? 0 : m_bActStep[code][0];
+        moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
+        wanted |= moves[code];
+    });
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.
-        // Meanwhile the bed each code of the next row wants, 0 where its own racking
-        // moves the loop, looked up below instead of asked at every needle.
         const CRowCodes::Set& bedCodes = m_rowCodes.Of(beds, count);
-        const bool onFront = bedCodes[1] || bedCodes[3];
-        const bool onBack = bedCodes[2] || bedCodes[3];
-        const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
-        // Per code of the next row the loop it moves: kOnFront for a stitch on the back
-        // (kind 4), kOnBack for one on the front (kind 5), none otherwise.
-        uint8_t moves[256] = {};
-        bool anyMoves = false;
-        for (int code = 0; code < 256; ++code) {
-            if (!nextCodes[code]) continue;
-            const uint8_t bed = racksFirst(static_cast<uint8_t>(code)) ? 0 : m_bActStep[code][0];
-            moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
-            anyMoves = anyMoves || (onFront && bed == 2) || (onBack && bed == 1);
-        }
-        if (!anyMoves) return 0;
-        // Without a branch per needle: the beds of a rib alternate from needle to needle.
-        uint8_t any = 0;
-        for (int i = 0; i < count; ++i) {
-            const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
-            out[i] = way != 0 ? static_cast<uint8_t>(3 + way) : out[i];
-            any |= way;
-        }
-        return any != 0 ? 1 : 0;
+        const uint8_t held = static_cast<uint8_t>(
+            (bedCodes[1] || bedCodes[3] ? kOnFront : 0) | (bedCodes[2] || bedCodes[3] ? kOnBack : 0));
+        if ((held & wanted) == 0) return 0;
     }
-    for (int i = 0; i < count; ++i) {
-        if (preset[i] != 0) {
-            out[i] = preset[i];
-            written = 1;
-            continue;
-        }
-        const uint8_t code = next[i];
-        if (!racksFirst(code)) link(i, m_bActStep[code][0]);
-    }
-    return written;
+    return preset != nullptr ? LinkRow<true>(out, next, beds, preset, moves, count)
+                             : LinkRow<false>(out, next, beds, nullptr, moves, count);
 }
 
 int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const {
@@ -134,21 +121,36 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
         }
     }
     // The rest from the left; an empty link byte restarts the grouping.
-    int counter = 0;
-    int state = 1;
-    for (int i = 0; i < runFirst; i += stride) {
-        if (link[i] == 0) {
-            counter = 0;
-            state = 1;
-            // Further empty bytes restart the grouping no differently.
-            if (stride == 1) i = link_pass::NextSetByte(link, i, runFirst) - 1;
-            continue;
+    if (group == 0 && !rdf) {
+        // Without a grouping and without RDF every link needle goes now: no branch per
+        // needle.
+        uint8_t set = 0;
+        for (int i = 0; i < runFirst; i += stride) {
+            const uint8_t kind = link[i];
+            sel[i] = kind != 0 ? 1 : 0;
+            ways |= kWays[kind];
+            set |= kind;
         }
-        if (group != 0 && ++counter > group) {
-            counter = 1;
-            state = !state;
+        any = set != 0;
+    } else {
+        int counter = 0;
+        int state = 1;
+        for (int i = 0; i < runFirst; i += stride) {
+            if (link[i] == 0) {
+                counter = 0;
+                state = 1;
+                // Further empty bytes restart the grouping no differently.
+                if (stride == 1 && i + 1 < runFirst && link[i + 1] == 0) {
+                    i = link_pass::NextSetByte(link, i + 1, runFirst) - 1;
+                }
+                continue;
+            }
+            if (group != 0 && ++counter > group) {
+                counter = 1;
+                state = !state;
+            }
+            choose(i, state);
         }
-        choose(i, state);
     }
     // Option byte 101 above 10: the needles still waiting that go the way of a selected
     // one make a pass of their own.

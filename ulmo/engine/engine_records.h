@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -56,6 +58,10 @@ struct tagKNITINFO {
     uint16_t wRepBackRow;
 };
 static_assert(sizeof(tagKNITINFO) == 18);
+// A loop's needle and row are written as one word (little-endian, needle first).
+static_assert(offsetof(tagKNITINFO, wFrontRow) == offsetof(tagKNITINFO, wFrontNeedle) + 2 &&
+              offsetof(tagKNITINFO, wBackRow) == offsetof(tagKNITINFO, wBackNeedle) + 2 &&
+              std::endian::native == std::endian::little);
 
 // A transfer section of the row: first and last needle (0-based, inclusive) and the
 // 1-based needle just after the last fake-transfer code of the section (-1 none).

@@ -15,25 +15,36 @@ class CRowCodes {
 public:
     using Set = std::bitset<256>;
     // The codes of row[0 .. width-1]; none when width is not positive.
-    const Set& Of(const uint8_t* row, int width);
+    const Set& Of(const uint8_t* row, int width) { return Find(row, width).codes; }
+    // Calls fn(code) for each code of row[0 .. width-1], in ascending order.
+    template <class Fn>
+    void ForEach(const uint8_t* row, int width, Fn fn) {
+        const Kept& k = Find(row, width);
+        for (int i = 0; i < k.count; ++i) fn(k.list[i]);
+    }
     // True when pred holds for a code of row[0 .. width-1].
     template <class Pred>
     bool Any(const uint8_t* row, int width, Pred pred) {
-        const Set& codes = Of(row, width);
-        for (int code = 0; code < 256; ++code) {
-            if (codes[code] && pred(static_cast<uint8_t>(code))) return true;
+        const Kept& k = Find(row, width);
+        for (int i = 0; i < k.count; ++i) {
+            if (pred(k.list[i])) return true;
         }
         return false;
     }
+    // How many distinct codes row[0 .. width-1] holds.
+    int Count(const uint8_t* row, int width) { return Find(row, width).count; }
 
 private:
     struct Kept {
         std::vector<uint8_t> bytes;
         Set codes;
+        std::array<uint8_t, 256> list{};  // the codes, ascending
+        int count = 0;
     };
+    const Kept& Find(const uint8_t* row, int width);
     // Rows a walk asks about by turns: the row, the next row, the loop beds, the
     // needles' steps at the start and at the end of the row.
     std::array<Kept, 6> kept_;
     size_t oldest_ = 0;
-    Set none_;
+    Kept none_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/win/byte_runs.h"
 #include "ulmo/model/act_step.h"
@@ -14,6 +15,37 @@ namespace {
 
 // Whether bytes[0..n) all equal bytes[0] (n > 0), eight at a time.
 bool AllEqual(const uint8_t* bytes, int n) { return zt::RunEnd(bytes, bytes + n, bytes[0]) == bytes + n; }
+
+// Hands the needles of codes and steps to add(codes, steps, times) as words of eight
+// needles, a needle a byte from the low one up: a word of both rows equal to the one
+// before it only adds to that one's times (rows mostly repeat a pattern of a few
+// needles). Returns the first needle after the last whole word.
+template <class Add>
+int ForEachWord(const uint8_t* codes, const uint8_t* steps, int width, Add add) {
+    if (width < 8) return 0;
+    uint64_t lastCodes;
+    uint64_t lastSteps;
+    std::memcpy(&lastCodes, codes, 8);
+    std::memcpy(&lastSteps, steps, 8);
+    int times = 1;
+    int n = 8;
+    for (; n + 8 <= width; n += 8) {
+        uint64_t c;
+        uint64_t s;
+        std::memcpy(&c, codes + n, 8);
+        std::memcpy(&s, steps + n, 8);
+        if (c == lastCodes && s == lastSteps) {
+            ++times;
+            continue;
+        }
+        add(lastCodes, lastSteps, times);
+        lastCodes = c;
+        lastSteps = s;
+        times = 1;
+    }
+    add(lastCodes, lastSteps, times);
+    return n;
+}
 
 }  // namespace
 
@@ -66,7 +98,10 @@ void CStepFacts::CountAll() {
         // A row mostly starts its walk with every needle at one step: the codes alone.
         const unsigned s = steps[0] - 1u;
         int byCode[256] = {};
-        for (int n = 0; n < width_; ++n) ++byCode[row[n]];
+        int n = ForEachWord(row, steps, width_, [&byCode](uint64_t codes, uint64_t, int times) {
+            for (int b = 0; b < 64; b += 8) byCode[(codes >> b) & 0xFF] += times;
+        });
+        for (; n < width_; ++n) ++byCode[row[n]];
         for (int code = 0; code < 256; ++code) {
             if (byCode[code] == 0) continue;
             if (s < 3) Count(static_cast<uint8_t>(s + 1), CCPL::m_bActStep[code][s + 1], byCode[code]);
@@ -77,10 +112,14 @@ void CStepFacts::CountAll() {
         // fake-transfer codes), then each code's action once: a row holds few distinct
         // codes.
         int byCode[4][256] = {};
-        for (int n = 0; n < width_; ++n) {
-            const unsigned s = steps[n] - 1u;
-            ++byCode[s < 3 ? s : 3][row[n]];
-        }
+        const auto add = [&byCode](uint8_t code, uint8_t step, int times) {
+            const unsigned s = step - 1u;
+            byCode[s < 3 ? s : 3][code] += times;
+        };
+        int n = ForEachWord(row, steps, width_, [&add](uint64_t codes, uint64_t at, int times) {
+            for (int b = 0; b < 64; b += 8) add((codes >> b) & 0xFF, (at >> b) & 0xFF, times);
+        });
+        for (; n < width_; ++n) add(row[n], steps[n], 1);
         for (int code = 0; code < 256; ++code) {
             if ((byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) == 0) continue;
             for (uint8_t step = 1; step <= 3; ++step) {

@@ -59,6 +59,11 @@ inline void StartSweep(CCompile& e, WalkRows& w) {
                                         e.m_nRowKnitOpt, nullptr);
 }
 
+// The progress of a walk at row i of height rows, in whole percent.
+inline int WalkPercent(int i, int height) {
+    return static_cast<int>(static_cast<double>(i) / height * 100.0);
+}
+
 // Walks rows 0 .. m_nHeight - 1 through walkRow(i), which returns the rows it took
 // from i on (a row compiled with the next takes both), or 0 to end the walk (after its
 // own status). Progress 0 opens the line; each new whole percent, or each row walked
@@ -67,7 +72,7 @@ template <class WalkRow>
 int WalkEveryRow(const CCompile& e, bool everyRow, WalkRow&& walkRow) {
     int lastPercent = -1;
     for (int i = 0; i < e.m_nHeight; ++i) {
-        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
+        const int percent = WalkPercent(i, e.m_nHeight);
         if (everyRow || percent != lastPercent) {
             CCPL::SendStatus(ZT_ST_PROGRESS, ulmo::StatusProgress(percent, i != 0));
             lastPercent = percent;

@@ -49,6 +49,8 @@ public:
     // 1 with the record in out; 0 (out untouched) for an index outside the list.
     int GetCodeInfo(tagCODEINFO& out, int index) const;
     int GetCodeInfoSize() const;
+    // The records in the order added, for a search that looks at many of them.
+    const std::vector<tagCODEINFO>& CodeInfos() const { return m_vCodeInfo; }
     void ClearJiaFZ();
     void AddJiaFZ(tagJIAFZ info);
     int GetJiaFZ(tagJIAFZ& out, int index) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ulmo/model/ccheck.h"
@@ -26,6 +27,13 @@ int RunEnd(const uint8_t* row, int start, int to, uint8_t code) {
 
 int CCPL::LineHasThisColor(const uint8_t* row, int from, int to, uint8_t code, int flag) {
     if (row == nullptr) return 0;
+    if (flag == 0) {
+        // The whole byte: the library's search, which the walks ask of every row.
+        const int first = std::max(from, 1);
+        if (first > to) return 0;
+        const void* at = std::memchr(row + first - 1, code, static_cast<size_t>(to - first + 1));
+        return at != nullptr ? static_cast<int>(static_cast<const uint8_t*>(at) - row) + 1 : 0;
+    }
     for (int i = std::max(from, 1); i <= to; ++i) {
         const uint8_t value = flag != 0 ? (row[i - 1] & 0x0F) : row[i - 1];
         if (value == code) return i;

@@ -58,6 +58,45 @@ protected:
     TempFolder folder;
 };
 
+// The one walk of both files takes a row of plain codes with nothing after it that only
+// the two walks do; a union or cable code at any needle, the last included, or a row
+// kind, yarn knot, empty pass or economiser loop of its own sends the design to them.
+TEST_F(Backend1Run, TheOneWalkTakesPlainRowsOnly) {
+    PlainDesign(2);
+    const uint8_t* codes = pattern.Row(0, 1);
+    EXPECT_TRUE(engine.OneWalkTakesRow(pattern.Opt(), ZT_OPT::kSize, 1, codes));
+    const int last = pattern.Width() - 1;
+    struct CodeCase {
+        uint8_t code;
+        bool taken;
+    };
+    for (const CodeCase c : {CodeCase{120, false}, CodeCase{183, false}, CodeCase{18, false},
+                             CodeCase{59, false}, CodeCase{119, true}, CodeCase{184, true}, CodeCase{2, true}}) {
+        for (int at : {0, 7, 8, last}) {
+            PlainDesign(2);
+            std::vector<uint8_t> row(pattern.Width(), kFrontKnit);
+            row[at] = c.code;
+            pattern.SetRow(0, 1, row);
+            EXPECT_EQ(engine.OneWalkTakesRow(pattern.Opt(), ZT_OPT::kSize, 1, codes), c.taken)
+                << "code " << int{c.code} << " at " << at;
+        }
+    }
+    struct OptCase {
+        int byte;
+        uint8_t value;
+    };
+    for (const OptCase c : {OptCase{ZT_OPT::kKnitType, 21}, OptCase{ZT_OPT::kKnitType, 81},
+                            OptCase{ZT_OPT::kKnitType, 91}, OptCase{ZT_OPT::kKnotGauze, 3},
+                            OptCase{ZT_OPT::kEmptyRow, 1}, OptCase{ZT_OPT::kEconomy1, 1},
+                            OptCase{ZT_OPT::kEconomy2, 2}}) {
+        PlainDesign(2);
+        pattern.OptRow(1)[c.byte] = c.value;
+        EXPECT_FALSE(engine.OneWalkTakesRow(pattern.Opt(), ZT_OPT::kSize, 1, codes)) << "byte " << c.byte;
+        EXPECT_TRUE(engine.OneWalkTakesRow(pattern.Opt(), ZT_OPT::kSize, 0, pattern.Row(0, 0)));
+        pattern.OptRow(1)[c.byte] = 0;
+    }
+}
+
 TEST_F(Backend1Run, WithoutOutputWindowNothingIsDone) {
     PlainDesign(2);
     pattern.OptRow(0)[ZT_OPT::kGauzeDrt] = 7;

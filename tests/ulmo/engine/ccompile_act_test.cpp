@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/win/messages.h"
+#include "tests/support/act_step_tables.h"
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
@@ -385,9 +388,114 @@ TEST_F(CCompileActTest, StepQueries) {
     mask[3] = 1;
     EXPECT_EQ(engine.IsFinished(row.data(), steps.data(), mask.data()), 1);
     EXPECT_EQ(engine.GetMinStep(row.data(), steps.data(), mask.data(), 0), 4);
+    // Only the needles of the mask, at steps 1-3, count: a counter of 0 or past 3 acts
+    // nowhere.
+    struct FinishedCase {
+        int needle;
+        uint8_t step;
+        int finished;
+    };
+    for (const FinishedCase c : {FinishedCase{2, 1, 0}, FinishedCase{0, 2, 0}, FinishedCase{0, 0, 1},
+                                 FinishedCase{0, 4, 1}, FinishedCase{0, 255, 1}, FinishedCase{3, 3, 1}}) {
+        std::vector<uint8_t> at = steps;
+        at[c.needle] = c.step;
+        mask.assign(kWidth, 0);
+        mask[c.needle] = 1;
+        EXPECT_EQ(engine.IsFinished(row.data(), at.data(), mask.data()), c.finished)
+            << "needle " << c.needle << " at step " << int{c.step};
+    }
     EXPECT_EQ(CCompile::GetStep(70, 16), 2);
     EXPECT_EQ(CCompile::GetStep(72, 'b'), 2);
     EXPECT_EQ(CCompile::GetStep(70, 17), -1);
+}
+
+// A run of plain stitches is placed at once, its alike needles eight at a time: over
+// widths across words, with the run ended anywhere by another code, another step or
+// the mask, it leaves the bytes, steps, loop records, action list and masks that
+// placing its needles one at a time leaves.
+TEST(CCompileActRun, APlainStitchRunPlacesAsNeedleByNeedle) {
+    zt_test::ScopedActStep table(zt_test::StandardActStep());
+    struct Engine {
+        CCompile e;
+        std::vector<uint8_t> codes, steps, machine, mask;
+        tagLINEDATA head;
+        std::vector<tagACTINFO> acts;
+        int firstKnit = -1;
+    };
+    const auto make = [](Engine& x, int width, const std::vector<uint8_t>& codes,
+                         const std::vector<uint8_t>& steps, const std::vector<uint8_t>& mask) {
+        x.e.m_nWidth = static_cast<int16_t>(width);
+        x.e.m_pLoopCount.assign(width, tagKNITINFO{1, 1});
+        x.e.m_pLoopOrigin.assign(width, tagKNITINFO{});
+        x.e.m_pTranMask.assign(width, 1);
+        x.codes = codes;
+        x.steps = steps;
+        x.mask = mask;
+        x.machine.assign(width, 0x77);
+        x.head.pGauzeMask.assign(width, 0x100);
+    };
+    const uint8_t block[2] = {3, 0};
+    const auto admitted = [](const Engine& x, int n) { return x.mask.empty() || x.mask[n] != 0; };
+    const auto plain = [](uint8_t code, uint8_t step) {
+        return step >= 1 && step <= 3 && CCompile::IsPlainStitch(code, CCPL::m_bActStep[code][step]);
+    };
+    int cases = 0;
+    for (int width : {1, 7, 8, 9, 16, 17, 24, 40, 67}) {
+        for (const std::vector<uint8_t>& pattern : {std::vector<uint8_t>{1}, std::vector<uint8_t>{2, 2, 1}}) {
+            for (int breaker = 0; breaker < 4; ++breaker) {  // none, code 0, step 2, mask 0
+                for (int at = 1; at <= width; ++at) {
+                    if (breaker == 0 && at != width) continue;
+                    std::vector<uint8_t> codes(width), steps(width, 1), mask;
+                    for (int n = 0; n < width; ++n) codes[n] = pattern[n % pattern.size()];
+                    if (breaker == 3) mask.assign(width, 1);
+                    if (at < width) {
+                        if (breaker == 1) codes[at] = 0;
+                        if (breaker == 2) steps[at] = 2;
+                        if (breaker == 3) mask[at] = 0;
+                    }
+                    Engine run, one;
+                    make(run, width, codes, steps, mask);
+                    make(one, width, codes, steps, mask);
+                    int last = 0;
+                    int keptMinStep = 0;
+                    {
+                        const CStepFactsScope bound(run.e.m_stepFacts, run.codes.data(), run.steps.data(), width);
+                        last = run.e.PlacePlainStitchRun(run.codes.data(), run.steps.data(), run.machine.data(), 0, 5,
+                                                         block, &run.head, run.acts, run.firstKnit,
+                                                         mask.empty() ? nullptr : run.mask.data());
+                        keptMinStep = run.e.GetMinStep(run.codes.data(), run.steps.data(), nullptr, 0);
+                    }
+                    // The step counts followed the steps the run moved on.
+                    EXPECT_EQ(keptMinStep, run.e.GetMinStep(run.codes.data(), run.steps.data(), nullptr, 0));
+                    int n = 0;
+                    uint8_t cam = 4, high = 4;
+                    for (; n < width && (n == 0 || (admitted(one, n) && plain(one.codes[n], one.steps[n]))); ++n) {
+                        const uint8_t a = CCPL::m_bActStep[one.codes[n]][one.steps[n]];
+                        one.e.ProcessAct(one.codes.data(), one.machine.data(), one.steps[n], 5, n, width, cam, high);
+                        CCompile::AddActInfo(one.acts, tagACTINFO{a, one.e.CamNibble(one.codes.data(), one.steps.data(), one.machine.data(), n)});
+                        one.e.m_pTranMask[n] = 0;
+                        one.head.pGauzeMask[n] |= CCPL::GetMaskFromGauze(block[0]);
+                        ++one.steps[n];
+                    }
+                    const std::string where = "width " + std::to_string(width) + ", pattern of " +
+                                              std::to_string(pattern.size()) + ", breaker " +
+                                              std::to_string(breaker) + " at " + std::to_string(at);
+                    ASSERT_EQ(last, n - 1) << where;
+                    EXPECT_EQ(run.machine, one.machine) << where;
+                    EXPECT_EQ(run.steps, one.steps) << where;
+                    EXPECT_EQ(run.acts, one.acts) << where;
+                    EXPECT_EQ(run.e.m_pTranMask, one.e.m_pTranMask) << where;
+                    EXPECT_EQ(run.head.pGauzeMask, one.head.pGauzeMask) << where;
+                    EXPECT_EQ(0, std::memcmp(run.e.m_pLoopCount.data(), one.e.m_pLoopCount.data(),
+                                             width * sizeof(tagKNITINFO))) << where;
+                    EXPECT_EQ(0, std::memcmp(run.e.m_pLoopOrigin.data(), one.e.m_pLoopOrigin.data(),
+                                             width * sizeof(tagKNITINFO))) << where;
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 300);
 }
 
 TEST(CCompileActVNeck, CamOfTheFirstEqualActionAndLine) {

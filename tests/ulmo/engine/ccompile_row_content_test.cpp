@@ -28,6 +28,10 @@ TEST(CCompileRowContentTransfer, SectionsOfTransferringNeedles) {
         {{254, 0, 255}, {{0, 0, 1}, {2, 2, 3}}},
         {{1, 2, 0, 8}, {}},
         {{}, {}},
+        // Runs of one code: a section ends with its run, at the row's last needle too.
+        {{0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 1, 1}, {{1, 9, -1}}},
+        {{1, 157, 157, 157, 157, 157, 157, 157, 157, 157, 157}, {{1, 10, 11}}},
+        {{110, 110, 157, 157, 100, 100, 100, 100, 100, 100, 100, 0}, {{0, 10, 4}}},
     };
     for (const Case& c : cases) {
         CCompile engine;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -178,6 +179,56 @@ TEST(CCompileReadTRange, Sections) {
             EXPECT_EQ(out[i].bValue2, 0) << i;
         }
     }
+}
+
+// The range is searched eight needles at a time: a coloured run anywhere in rows of
+// widths across words, ended by a plain needle, an empty one or the range's end, gives
+// the sections a walk needle by needle finds.
+TEST(CCompileReadTRange, ColouredRunsAnywhereAsNeedleByNeedle) {
+    const auto byNeedle = [](const std::vector<uint8_t>& row, int from, int to) {
+        std::vector<std::array<int, 3>> out;
+        while (from <= to && row[from] == 0) ++from;
+        while (to >= from && row[to] == 0) --to;
+        int start = -1;
+        for (int n = from; n <= to; ++n) {
+            if (start < 0) {
+                if (row[n] >= 2) {
+                    out.push_back({1, from, n - 1});
+                    start = n;
+                }
+            } else if (row[n] < 2) {
+                out.push_back({row[start], start, n - 1});
+                out.push_back({1, n, to});
+                return out;
+            }
+        }
+        out.push_back(start >= 0 ? std::array<int, 3>{row[start], start, to} : std::array<int, 3>{0, -1, 0});
+        return out;
+    };
+    int cases = 0;
+    for (int width : {1, 2, 7, 8, 9, 15, 16, 17, 33, 64, 70}) {
+        for (int first = 0; first < width; ++first) {
+            for (int last : {first, first + 1, first + 8, width - 1}) {
+                if (last >= width) continue;
+                for (uint8_t after : {0, 1}) {
+                    std::vector<uint8_t> row(width, 1);
+                    for (int n = first; n <= last; ++n) row[n] = static_cast<uint8_t>(3 + n % 2);
+                    if (last + 1 < width) row[last + 1] = after;
+                    for (int from : {0, 1}) {
+                        const int to = width - 1;
+                        std::vector<tagSUOGU> out;
+                        CCompile::ReadTRange(row.data(), out, from, to);
+                        std::vector<std::array<int, 3>> got;
+                        for (const tagSUOGU& t : out) got.push_back({t.bValue, t.nStart, t.nEnd});
+                        ASSERT_EQ(got, byNeedle(row, from, to))
+                            << "width " << width << ", run " << first << ".." << last << ", from " << from;
+                        ++cases;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 1000);
 }
 
 // A plane of `rows` rows of `width` bytes (stride padded to 4) whose row r holds the

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "tests/support/act_step_tables.h"
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
+#include "ulmo/engine/ccompile_row_content.h"
 
 namespace ccompile_tran_test {
 
@@ -234,6 +237,60 @@ TEST_F(CCompileTranTest, LinkTransfersForTheNextRow) {
     EXPECT_EQ(engine.GetTransfer4Link(out.data(), nullptr, next.data(), none.data(), kWidth, 0), 0);
 }
 
+// The link kinds are looked up per code of the next row: over widths, random beds, next
+// rows of few and of many codes, with and without preset bytes and racking left to the
+// next row, the link row equals the one found needle by needle.
+TEST(CCompileTranLink, LinkKindsAsNeedleByNeedle) {
+    zt_test::ScopedActStep table(zt_test::StandardActStep());
+    const auto byNeedle = [](const uint8_t* preset, const std::vector<uint8_t>& next,
+                             const std::vector<uint8_t>& beds, int skipRock, std::vector<uint8_t>& out) {
+        int written = 0;
+        for (size_t i = 0; i < next.size(); ++i) {
+            if (preset != nullptr && preset[i] != 0) {
+                out[i] = preset[i];
+                written = 1;
+                continue;
+            }
+            const uint8_t code = next[i];
+            if (skipRock && !ulmo::IsNonKnitCode(code) && CCompile::HasRock(code)) continue;
+            const uint8_t bed = CCPL::m_bActStep[code][0];
+            if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
+                out[i] = 4;
+                written = 1;
+            } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
+                out[i] = 5;
+                written = 1;
+            }
+        }
+        return written;
+    };
+    std::mt19937 rng(29);
+    std::vector<uint8_t> few = {0, 1, 2, 3, 20};
+    int cases = 0;
+    for (int width : {1, 7, 8, 9, 16, 23, 64, 67, 200}) {
+        for (int trial = 0; trial < 12; ++trial) {
+            const bool many = trial % 3 == 2;
+            std::vector<uint8_t> next(width), beds(width), preset(width, 0), out(width), expected(width);
+            for (auto& c : next) c = many ? static_cast<uint8_t>(rng() % 256) : few[rng() % few.size()];
+            for (auto& b : beds) b = static_cast<uint8_t>(rng() % 5);
+            if (trial % 2 == 1) {
+                for (auto& p : preset) p = rng() % 6 == 0 ? static_cast<uint8_t>(4 + rng() % 8) : 0;
+            }
+            for (int k = 0; k < width; ++k) out[k] = expected[k] = static_cast<uint8_t>(rng() % 3 == 0 ? 9 : 0);
+            const int skipRock = trial % 4 < 2 ? 1 : 0;
+            CCompile engine;
+            engine.m_nWidth = static_cast<int16_t>(width);
+            engine.m_pLinkTran = trial % 2 == 1 ? preset.data() : nullptr;
+            const int got = engine.GetTransfer4Link(out.data(), nullptr, next.data(), beds.data(), width, skipRock);
+            const int want = byNeedle(engine.m_pLinkTran, next, beds, skipRock, expected);
+            ASSERT_EQ(out, expected) << "width " << width << ", trial " << trial;
+            ASSERT_EQ(got, want) << "width " << width << ", trial " << trial;
+            ++cases;
+        }
+    }
+    EXPECT_EQ(cases, 108);
+}
+
 TEST_F(CCompileTranTest, LinkTransferSelection) {
     struct Case {
         const char* name;
@@ -258,6 +315,10 @@ TEST_F(CCompileTranTest, LinkTransferSelection) {
         {"byte 101 above 10: the waiting ones alone", 2, 0, 0, 0x10, {},
          {4, 4, 4, 8, 5}, {0, 0, 1, 1, 0}, 1},
         {"nothing", 2, 0, 0, 0, {}, {}, {}, 0},
+        {"no grouping, 1x1: the even needles", 0, 0, 1, 0, {}, {4, 5, 4, 0, 5, 4}, {1, 0, 1, 0, 1, 0}, 1},
+        {"no grouping, 1x1, byte 101 above 10: the waiting ones of the way taken", 0, 0, 1, 0x10, {},
+         {4, 5, 0, 4}, {0, 0, 0, 1}, 1},
+        {"no grouping: nothing", 0, 0, 0, 0, {}, {}, {}, 0},
     };
     for (const Case& c : cases) {
         engine.m_nTranMode = c.group;

@@ -49,6 +49,33 @@ TEST(RowCodes, MoreRowsInTurnThanAreKeptEachGiveTheirOwn) {
     }
 }
 
+// The set is found eight needles at a time, a word equal to the one before passed over:
+// one code out of the row's pattern at any needle, the last whole word's and the ones
+// after it included, is seen at every width.
+TEST(RowCodes, AnOddCodeAnywhereInARepeatingRowIsSeen) {
+    CRowCodes codes;
+    for (int width : {1, 7, 8, 9, 15, 16, 17, 24, 31, 63, 64, 65, 200, 1001}) {
+        for (const std::vector<uint8_t>& pattern :
+             {std::vector<uint8_t>{1}, std::vector<uint8_t>{1, 2}, std::vector<uint8_t>{4, 4, 5, 5, 6, 6, 7, 7}}) {
+            for (int odd = 0; odd < width; ++odd) {
+                std::vector<uint8_t> row(static_cast<size_t>(width));
+                for (int n = 0; n < width; ++n) row[n] = pattern[n % pattern.size()];
+                row[odd] = 200;
+                std::vector<int> expected;
+                for (int c = 0; c < 256; ++c) {
+                    if (std::find(row.begin(), row.end(), c) != row.end()) expected.push_back(c);
+                }
+                ASSERT_EQ(Codes(codes.Of(row.data(), width)), expected)
+                    << "width " << width << ", pattern of " << pattern.size() << ", odd needle " << odd;
+                std::vector<int> listed;
+                codes.ForEach(row.data(), width, [&](uint8_t c) { listed.push_back(c); });
+                ASSERT_EQ(listed, expected);
+                ASSERT_EQ(codes.Count(row.data(), width), static_cast<int>(expected.size()));
+            }
+        }
+    }
+}
+
 // The row questions of the walk on one work row whose bytes change between questions,
 // as the walk's rows do from one design row to the next.
 class RowQuestions : public ::testing::Test {

@@ -87,6 +87,52 @@ TEST_F(StepFactsTest, RowsWithEveryNeedleAtOneStepCountAsAScanDoes) {
     }
 }
 
+// The count adds a word of eight needles equal to the one before it at once: rows of a
+// repeating pattern with one needle out of it anywhere, walked needle by needle to the
+// end, answer as a scan does at every step, counts of transfers waiting included.
+TEST_F(StepFactsTest, RepeatingRowsCountAsAScanDoes) {
+    const auto tranAt = [](const uint8_t* row, const uint8_t* steps, int width, int step) {
+        int count = 0;
+        for (int n = 0; n < width; ++n) count += steps[n] == step && ulmo::IsTranAction(CCPL::m_bActStep[row[n]][step]);
+        return count;
+    };
+    std::mt19937 rng(13);
+    for (int width : {8, 9, 16, 23, 24, 64, 67, 200}) {
+        for (int period : {1, 2, 4, 8}) {
+            for (int odd : {-1, 0, 7, width / 2, width - 9, width - 1}) {
+                if (odd >= width || (odd < 0 && odd != -1)) continue;
+                std::vector<uint8_t> pattern(period), patternSteps(period);
+                for (auto& c : pattern) c = kCodes[rng() % std::size(kCodes)];
+                for (auto& st : patternSteps) st = static_cast<uint8_t>(1 + rng() % 3);
+                if (rng() % 2 == 0) std::fill(patternSteps.begin(), patternSteps.end(), patternSteps[0]);
+                std::vector<uint8_t> row(width), steps(width);
+                for (int n = 0; n < width; ++n) {
+                    row[n] = pattern[n % period];
+                    steps[n] = patternSteps[n % period];
+                }
+                if (odd >= 0) row[odd] = kCodes[rng() % std::size(kCodes)];
+                e_.m_nWidth = static_cast<int16_t>(width);
+                e_.m_stepFacts.Forget();
+                const CStepFactsScope bound(e_.m_stepFacts, row.data(), steps.data(), width);
+                for (int n = 0;; ++n) {
+                    std::vector<int> kept = Answers(row.data(), steps.data(), width);
+                    for (int st = 1; st <= 3; ++st) kept.push_back(e_.m_stepFacts.For(row.data(), steps.data())->TranAt(st));
+                    e_.m_stepFacts.Unbind();
+                    std::vector<int> scanned = Answers(row.data(), steps.data(), width);
+                    for (int st = 1; st <= 3; ++st) scanned.push_back(tranAt(row.data(), steps.data(), width, st));
+                    ASSERT_EQ(kept, scanned) << "width " << width << ", period " << period << ", odd " << odd
+                                             << ", moved " << n;
+                    if (n == width) break;
+                    e_.m_stepFacts.Bind(row.data(), steps.data(), width);
+                    const uint8_t before = steps[n];
+                    steps[n] = 4;
+                    e_.m_stepFacts.Moved(n, before);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(StepFactsTest, AnotherRowIsScanned) {
     std::vector<uint8_t> row(8, 1), other(8, 2), steps(8, 1);
     e_.m_nWidth = 8;
