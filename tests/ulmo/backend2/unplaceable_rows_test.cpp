@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "tests/ulmo/backend2/walks_fixture.h"
@@ -45,29 +47,37 @@ const Design kRackedUnderRule12[] = {
      }},
 };
 
+// Rows 0..rows-1 of the design marked as a compile marks them: source rows and the end.
+void MarkRows(TestPattern& p, int rows) {
+    for (int r = 0; r < p.Rows(); ++r) ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1));
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+}
+
 void Build(TestPattern& p, const Design& d) {
     Plain(p, kRows, 12);
     d.build(p, kRows);
-    for (int r = 0; r < p.Rows(); ++r) ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1));
-    p.OptRow(kRows - 1)[ZT_OPT::kEndMark] = 1;
+    MarkRows(p, kRows);
 }
 
-// Whether a compile of the design ends before its walk turned kMaxPasses passes. The
-// compile runs in a child process, where a watcher ends the child once the pass counter
-// goes past the bound: a walk that never ends cannot hold up the test.
-constexpr int kMaxPasses = 1000;  // the designs need fewer than twenty
+// Whether a compile of the built design ends before its walk turned kMaxPasses passes.
+// The compile runs in a child process, where a watcher ends the child once the pass
+// counter goes past the bound: a walk that never ends cannot hold up the test.
+constexpr int kMaxPasses = 1000;  // the designs need fewer than thirty
 enum ChildEnd { kEnded = 0, kTooManyPasses = 3 };
 
-bool EndsWithinPasses(const Design& d, uint8_t systems) {
+bool EndsWithinPasses(const std::function<void(TestPattern&)>& build, uint8_t systems,
+                      uint8_t macType = 0) {
     const pid_t child = fork();
     if (child == 0) {
         TestPattern p(kWidth, kCanvas);
-        Build(p, d);
+        build(p);
+        MarkRows(p, kRows);
         std::vector<uint16_t> lines(static_cast<size_t>(p.Rows()), 0);
         CCompile2 e;
         e.m_nWidth = kWidth;
         e.m_nHeight = kRows;
         e.m_nSysCams = systems;
+        e.m_nMacType = macType;
         e.m_pLinePair = lines.data();
         e.m_nLinePairs = p.Rows();
         std::thread([&e] {
@@ -104,7 +114,7 @@ TEST_F(Backend2Walks, ARowNoSystemTakesStopsTheCompileAtTheRow) {
     for (const Case& k : cases) {
         for (const uint8_t systems : {2, 3}) {
             SCOPED_TRACE(::testing::Message() << k.design.name << ", " << int(systems) << " systems");
-            ASSERT_TRUE(EndsWithinPasses(k.design, systems));
+            ASSERT_TRUE(EndsWithinPasses([&](TestPattern& p) { Build(p, k.design); }, systems));
             TestPattern p(kWidth, kCanvas);
             Build(p, k.design);
             const Compiled c = Compile(p, kRows, systems);
@@ -121,6 +131,55 @@ TEST_F(Backend2Walks, ARowNoSystemTakesStopsTheCompileAtTheRow) {
 // two walks agree over them.
 TEST_F(Backend2Walks, RackedRowsUnderOtherRulesStillCompile) {
     ExpectWalksAgree(kRackedUnderRule12, {0, 1, 2, 11});
+}
+
+// Ribs of front and back rows with transfers between them, the direction rules mixed
+// row by row and one row racked, on two and three systems, for controller types 0 and
+// 5: every compile ends, with both files or with a stop that names why and leaves none.
+TEST_F(Backend2Walks, RibsOfMixedRulesWithARackedRowAlwaysEnd) {
+    constexpr uint8_t kRules[] = {0, 1, 2, 11, 12};
+    const auto rib = [&](int racked, int shift) {
+        return [=](TestPattern& p) {
+            Plain(p, kRows, 0);
+            for (int r = 0; r < kRows; ++r) {
+                Fill(p, r, 0, 9, r % 2 == 0 ? kKnitThenToBack : kBack);
+                if (r % 2 == 1 && r + 1 < kRows) Fill(p, r, 0, 3, kToFront);
+                p.OptRow(r)[ZT_OPT::kSystemSelect] = kRules[(r + shift) % std::size(kRules)];
+            }
+            p.OptRow(racked)[ZT_OPT::kRockDrt] = 1;
+            p.OptRow(racked)[ZT_OPT::kRockNum] = 2;
+        };
+    };
+    int compiled = 0, stopped = 0;
+    for (const uint8_t type : {0, 5}) {
+        for (const uint8_t systems : {2, 3}) {
+            for (int racked = 0; racked < kRows; ++racked) {
+                for (size_t shift = 0; shift < std::size(kRules); ++shift) {
+                    SCOPED_TRACE(::testing::Message() << "controller type " << int(type) << ", " << int(systems)
+                                                      << " systems, row " << racked << " racked, rules from "
+                                                      << int(kRules[shift]));
+                    const auto build = rib(racked, static_cast<int>(shift));
+                    ASSERT_TRUE(EndsWithinPasses(build, systems, type));
+                    macType_ = type;
+                    TestPattern p(kWidth, kCanvas);
+                    build(p);
+                    const Compiled c = Compile(p, kRows, systems);
+                    if ((c.result & 1u) != 0) {
+                        ++compiled;
+                        continue;
+                    }
+                    ++stopped;
+                    ASSERT_GE(c.messages.size(), 2u) << Told(c);
+                    const int32_t why = c.messages[c.messages.size() - 2].first;
+                    EXPECT_TRUE(why == ZT_ST_CAM_ERROR || why == ZT_ST_END_ON_RIGHT) << Told(c);
+                    EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
+                    EXPECT_FALSE(c.filesLeft);
+                }
+            }
+        }
+    }
+    EXPECT_GT(compiled, 0);
+    EXPECT_GT(stopped, 0);
 }
 
 }  // namespace backend2_unplaceable_rows_test
