@@ -3,15 +3,11 @@
 // row system 1 last served. The compile must stop at the row, never turn passes for
 // ever.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <functional>
 #include <iterator>
-#include <thread>
 
 #include "tests/ulmo/backend2/walks_fixture.h"
+#include "tests/ulmo/pass_bound.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -59,42 +55,26 @@ void Build(TestPattern& p, const Design& d) {
     MarkRows(p, kRows);
 }
 
-// Whether a compile of the built design ends before its walk turned kMaxPasses passes.
-// The compile runs in a child process, where a watcher ends the child once the pass
-// counter goes past the bound: a walk that never ends cannot hold up the test.
 constexpr int kMaxPasses = 1000;  // the designs need fewer than thirty
-enum ChildEnd { kEnded = 0, kTooManyPasses = 3 };
 
+// Whether a compile of the built design ends before its walk turned kMaxPasses passes.
 bool EndsWithinPasses(const std::function<void(TestPattern&)>& build, uint8_t systems,
                       uint8_t macType = 0) {
-    const pid_t child = fork();
-    if (child == 0) {
+    return CompileEndsWithinPasses<CCompile2>(kMaxPasses, [&](CCompile2& e) {
         TestPattern p(kWidth, kCanvas);
         build(p);
         MarkRows(p, kRows);
         std::vector<uint16_t> lines(static_cast<size_t>(p.Rows()), 0);
-        CCompile2 e;
         e.m_nWidth = kWidth;
         e.m_nHeight = kRows;
         e.m_nSysCams = systems;
         e.m_nMacType = macType;
         e.m_pLinePair = lines.data();
         e.m_nLinePairs = p.Rows();
-        std::thread([&e] {
-            // The counter wraps: it is read again until it stands past the bound.
-            while (std::atomic_ref<int16_t>(e.m_nConCount).load(std::memory_order_relaxed) <= kMaxPasses) {
-                std::this_thread::yield();
-            }
-            _exit(kTooManyPasses);
-        }).detach();
         TempFolder folder;
         uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
         e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, p.Rows(), folder / "piece");
-        _exit(kEnded);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == kEnded;
+    });
 }
 
 // Each design stops at its first racked row that no system takes, with the row and
