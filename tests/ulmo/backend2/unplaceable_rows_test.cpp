@@ -85,10 +85,10 @@ TEST_F(Backend2Walks, ARowNoSystemTakesStopsTheCompileAtTheRow) {
         std::pair<int32_t, int32_t> status;
     };
     const Case cases[] = {
-        // Row 1's transfer to the back at needle 5.
+        // The first row's transfer to the back at needle 5 (statuses count rows from 1).
         {kRackedUnderRule12[0], {ZT_ST_CAM_ERROR, ulmo::StatusRowCol(1, 5)}},
-        // Row 1 knits and hands its transfers to the link; row 2's back stitch at
-        // needle 5 goes to no system after row 1's racking.
+        // The first row knits and hands its transfers to the link; the second row's back
+        // stitch at needle 5 goes to no system after the first row's racking.
         {kRackedUnderRule12[1], {ZT_ST_CAM_ERROR, ulmo::StatusRowCol(2, 5)}},
     };
     for (const Case& k : cases) {
