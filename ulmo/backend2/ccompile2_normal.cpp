@@ -26,6 +26,9 @@ constexpr uint32_t kTranKindReady = 1u << 13;   // the kind was prepared for thi
 constexpr uint32_t kDropPostpone = 1u << 5;     // m_nDrop4Tran: a transfer was postponed
 constexpr uint32_t kDropTranPasses = 0xFu << 6;  // m_nDrop4Tran: transfer pass counter
 constexpr int kFarRows = 40;                    // beyond it type 5 moves far carriers away
+// Sweeps in a row that place nothing before the row is taken for one that no system
+// will ever place: this many rounds of every system and the turn, in both directions.
+constexpr int kIdleCycles = 2;
 
 bool IsMacroColour(uint8_t code) { return code >= 120 && code <= 183 && code != 157; }
 
@@ -105,6 +108,7 @@ private:
     End Sweeps() {
         const int width = e_.m_nWidth;
         int repeats = 0;
+        int idleSystems = 0;
         for (int i = 0; i < width; ++i) {
             bool restart = false;
             if (i == 0) {
@@ -130,6 +134,10 @@ private:
                 }
             } else {
                 repeats = 0;
+                // A needle that every system refuses in both directions would turn
+                // the passes without end: the row cannot be placed.
+                idleSystems = moved_ ? 0 : idleSystems + 1;
+                if (idleSystems > kIdleCycles * 2 * (e_.m_nSysCams + 1)) return Unplaceable();
                 if (!Advance(false)) return End::kFail;
             }
             moved_ = false;
@@ -215,6 +223,13 @@ private:
         e_.m_nSysOptRow[s] = s == 0 ? row_ : e_.m_nSysOptRow[s - 1];
         restart = true;
         return End::kAgain;
+    }
+
+    // The needle no system takes (the first one when none was refused) stops the compile.
+    End Unplaceable() {
+        CCPL::SendStatus(ZT_ST_CAM_ERROR, ulmo::StatusRowCol(CCompile::SrcRow(opt_, optWidth_, row_),
+                                                             std::max(refused_, 0) + 1));
+        return End::kFail;
     }
 
     End CarrierError() {
@@ -307,6 +322,7 @@ private:
         if (done_) return End::kLeave;
         if (answer == 0) return End::kAgain;
         if (answer == -1) {
+            refused_ = i;
             const int s = Sys();
             e_.m_nSysDatLine[s][0] = e_.m_nSysDatLine[s][1] = 0;
             if (s > 0) e_.m_nSysOptRow[s] = e_.m_nSysOptRow[s - 1];
@@ -456,6 +472,7 @@ private:
     bool noMoreKnit_ = false;
     bool knitSweep_ = false;
     bool moved_ = false;
+    int refused_ = -1;  // the last needle a system refused
 };
 
 }  // namespace
