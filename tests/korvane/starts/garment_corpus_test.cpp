@@ -525,14 +525,17 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
 //   ("节约1错误行");
 // - a back that leaves carrier 5 away alone, beside a front knitting with it a row
 //   higher: row by row, the front's last row ran with the carriage right; the front
-//   knits first, then the back.
+//   knits first, then the back;
+// - two two-system pieces whose plain rows name carriers 1 and 8, taken in turn: rows
+//   of one went between two turns of the other and left it the other carrier
+//   ("节约1错误行", carriers 1 and 8 away); they knit one after the other.
 TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
     struct Case {
         uint32_t seed;
         int index;
     };
     for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9},
-                         Case{20261205, 1}, Case{20261223, 1}}) {
+                         Case{20261205, 1}, Case{20261223, 1}, Case{20261240, 30}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", layout " + std::to_string(c.index));
         Seeded random(c.seed);
         Layout layout;
