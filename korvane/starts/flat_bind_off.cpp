@@ -226,6 +226,11 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
     const int w = block.width;
     const int from = side.left ? 3 : 0, to = side.left ? w - 1 : w - 4;
     const int shift = side.left ? side.edge - 6 : side.edge - w + 4;
+    // A block reaching past the canvas edge would lose its stitches there: the piece
+    // does not fit on the canvas.
+    for (int j = 0; j < block.rows; ++j)
+        for (int k = from; k <= to; ++k)
+            if (block.Get(j, k) != 0 && (shift + k < 0 || shift + k >= frame_.grids.width)) return false;
     for (int j = 0; j < block.rows; ++j)
         for (int k = from; k <= to; ++k) frame_.Put(shift + k, s - 1 + j, block.Get(j, k));
     if (two_) Carriers(side, block.rows);

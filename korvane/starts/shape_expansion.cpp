@@ -491,18 +491,20 @@ bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins
         s = up.x - column;
     } else {
         shiftRight = u.leftExtension - target + 1;
-        low.x += shiftRight;
         column = 1;
         s = up.x + shiftRight - 1;
     }
     const int d = up.y - row;
+    // Pieces that are not stacked (side by side, or the upper one lower) stay where they
+    // were placed: each expands as it does alone.
+    if (s < 0 || d < 0 || (s == 0 && d == 0)) return true;
     const size_t before = NonZeroCells(grids);
     if (shiftRight > 0) {
         for (uint8_t* plane : grids.planes) InsertGridCols(1, shiftRight, grids.width, grids.height, plane, 0);
-        // The upper piece's cells went with the planes.
+        // Both pieces' cells went with the planes.
+        low.x += shiftRight;
         up.x += shiftRight;
     }
-    if (s < 0 || d < 0 || (s == 0 && d == 0)) return NonZeroCells(grids) == before;
 
     up = {column, row};
     int r = row - 1;
@@ -560,12 +562,16 @@ std::pair<int, int> MaskColumns(const ShapedPiece& piece, int width) {
 // of the empty columns towards each neighbour, the outer ones to the canvas edges. Empty
 // unless two or more pieces lie with empty columns between them.
 std::vector<std::pair<int, std::pair<int, int>>> SideBySide(const ShapedPieces& pieces, const std::vector<int>& placed,
-                                                            int width) {
+                                                            const PieceOrigins& origins, int width) {
     std::vector<std::pair<int, std::pair<int, int>>> laid;
     if (placed.size() < 2) return {};
     for (const int piece : placed) {
-        const std::pair<int, int> columns = MaskColumns(pieces[static_cast<size_t>(piece)], width);
+        const ShapedPiece& shaped = pieces[static_cast<size_t>(piece)];
+        std::pair<int, int> columns = MaskColumns(shaped, width);
         if (columns.second < columns.first) return {};
+        // The mask is where the piece was placed; the design may have moved right since.
+        const int moved = shaped.origin ? origins[piece]->x - shaped.origin->x : 0;
+        columns = {columns.first + moved, std::min(columns.second + moved, width - 1)};
         laid.emplace_back(piece, columns);
     }
     std::sort(laid.begin(), laid.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
@@ -689,7 +695,7 @@ bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigin
     if (top < 0 || top >= grids.height) return true;
 
     const std::vector<int> placed = PlacedPieces(pieces, origins);
-    const auto laid = SideBySide(pieces, placed, grids.width);
+    const auto laid = SideBySide(pieces, placed, origins, grids.width);
     if (!laid.empty()) {
         if (!ExpandSideBySide(doc, pieces, origins, laid, refusal)) return false;
     } else {
@@ -709,6 +715,34 @@ bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigin
     return true;
 }
 
+namespace {
+
+// The expansion writes up to kLeftReach columns left of a piece's placed cells (a flat
+// bind-off block beside the piece's edge). A design with fewer empty columns on its left
+// moves right, when the columns that pushes off the right are empty, so that nothing of
+// a piece is lost at the canvas edge; the trim at the end takes the empty columns on the
+// left again.
+constexpr int kLeftReach = 3;
+
+void MakeRoomOnTheLeft(const DesignGrids& grids, PieceOrigins& origins) {
+    int leftmost = grids.width;
+    for (const uint8_t* plane : grids.planes)
+        for (int row = 0; row < grids.height; ++row)
+            for (int column = 0; column < std::min(leftmost, kLeftReach); ++column)
+                if (plane[static_cast<size_t>(row) * PlaneStride(grids) + column] != 0) leftmost = column;
+    const int shift = kLeftReach - leftmost;
+    if (shift <= 0 || shift >= grids.width) return;
+    for (const uint8_t* plane : grids.planes)
+        for (int row = 0; row < grids.height; ++row)
+            for (int column = grids.width - shift; column < grids.width; ++column)
+                if (plane[static_cast<size_t>(row) * PlaneStride(grids) + column] != 0) return;
+    for (uint8_t* plane : grids.planes) InsertGridCols(1, shift, grids.width, grids.height, plane, 0);
+    for (std::optional<zt::POINT>& origin : origins)
+        if (origin) origin->x += shift;
+}
+
+}  // namespace
+
 ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
     const ShapedPieces& pieces = doc.Pieces();
     PieceOrigins origins;
@@ -720,6 +754,7 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
     DocEdit edit(doc, kUndoFlagAll | kUndoFlagPieces);
     EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
     std::string refusal;
+    MakeRoomOnTheLeft(GridsOf(doc), origins);
     const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, pieces, origins, &refusal);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
     // the placed pieces, so that pieces placed again expand as they did.

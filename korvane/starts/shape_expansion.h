@@ -30,7 +30,8 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current);
 
 // Puts the upper of two placed pieces right on top of the lower one, its start width
 // from the lower piece's tail column, moving all planes right when it would start left
-// of column 1. Updates the upper origin (it keeps the old one when nothing moves). False
+// of column 1; pieces that are not stacked stay as placed. Updates the origins (they
+// keep the old ones when nothing moves). False
 // when the move drops a non-zero cell; the grids are then part-written.
 bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins& origins);
 

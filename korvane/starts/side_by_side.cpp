@@ -656,8 +656,13 @@ std::vector<MergedRow> PieceByPiece(const DesignGrids& grids, const std::vector<
 // the side its rows alone find it, for the last row that makes a stitch up to the end
 // marker the design keeps (the carriage would end on the other side than alone), or for
 // a V-neck row, whose carriers the compile takes from one side, away while others of
-// them are not. The piece whose row it is, and the piece whose row took the carrier
-// across last.
+// them are not. Or a row taking a carrier by the two-system rotation that takes another
+// slot than in its piece's rows alone: the rotation is one for the design, and the rows
+// before left it otherwise (rows that went without waiting for the turns of the other
+// piece to end), so the row would knit with the other carrier. (The three-system
+// rotation, which a row of one carrier does not restart, goes on from one piece's rows
+// into the other's in every order of them, so it is not asked.) The piece whose row it
+// is, and the piece whose row took the carrier across (or the rotation on) last.
 std::optional<MergeOutcome> FirstClash(const std::vector<AloneExpansion>& pieces,
                                        const std::vector<std::vector<RowCarriers>>& carriers,
                                        const std::vector<MergedRow>& rows) {
@@ -678,8 +683,25 @@ std::optional<MergeOutcome> FirstClash(const std::vector<AloneExpansion>& pieces
     while (last > 0 && !moves(rows[last - 1])) --last;
     std::vector<std::array<uint16_t, kRotationCount>> away(count);
     std::array<size_t, 16> mover{};  // per carrier, the piece whose row took it across last
+    Rotation turns{};
+    size_t turner = 0;  // the piece whose row took a slot last
     for (size_t r = 0; r < rows.size(); ++r) {
         const MergedRow& row = rows[r];
+        const uint8_t* strip = StripRow(pieces[row.stripPiece], row.stripRow);
+        bool turned = false;
+        for (size_t p = 0; p < count; ++p) {
+            if (row.from[p] < 0) continue;
+            const RowCarriers& own = carriers[p][static_cast<size_t>(row.from[p])];
+            if (!own.turns) continue;
+            if (CCam::NextCamSlot(turns[0], strip + ZT_OPT::kGauze1, kRotations[0]).slot != own.slot[0]) {
+                const uint8_t carrier = StripRow(pieces[p], row.from[p])[ZT_OPT::kGauze1 + std::max(own.slot[0], 1) - 1];
+                const size_t other = turner != p ? turner : p == 0 ? 1 : 0;
+                return MergeOutcome{MergeOutcome::kCarrierClash, carrier, {p, other}};
+            }
+            turned = true;
+            turner = p;
+        }
+        if (turned) turns = Advanced(turns, strip);
         for (size_t k = 0; k < kRotationCount; ++k) {
             uint16_t across = 0;
             for (size_t p = 0; p < count; ++p) {

@@ -525,14 +525,19 @@ TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
 //   ("节约1错误行");
 // - a back that leaves carrier 5 away alone, beside a front knitting with it a row
 //   higher: row by row, the front's last row ran with the carriage right; the front
-//   knits first, then the back.
+//   knits first, then the back;
+// - two two-system pieces whose plain rows name carriers 1 and 8, taken in turn: rows
+//   of one went between two turns of the other and left it the other carrier
+//   ("节约1错误行", carriers 1 and 8 away); they knit one after the other;
+// - a front whose flat bind-off block reaches past the canvas's left edge: beside the
+//   back, both were moved right and the block kept the cell it lost alone.
 TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
     struct Case {
         uint32_t seed;
         int index;
     };
     for (const Case c : {Case{20261211, 19}, Case{20261211, 29}, Case{20261214, 36}, Case{20261212, 9},
-                         Case{20261205, 1}, Case{20261223, 1}}) {
+                         Case{20261205, 1}, Case{20261223, 1}, Case{20261240, 30}, Case{20261231, 2}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", layout " + std::to_string(c.index));
         Seeded random(c.seed);
         Layout layout;
@@ -541,6 +546,47 @@ TEST(GarmentCorpus, LayoutsOfOtherSeedsKnitEachAsAloneAndCompile) {
         ASSERT_EQ(alone.size(), layout.pieces.size());
         ExpectLaidOutAsAlone(layout, alone);
     }
+}
+
+// A front placed at column 2 whose left flat bind-off block (three needles) reaches a
+// column past the canvas's left edge: Enter moves the design right to give it room, and
+// the front keeps the block whole, 108 columns wide as beside a back (107 when the
+// block's outer cell was lost at the edge).
+TEST(GarmentCorpus, AFlatBindOffAtTheCanvasEdgeLosesNoCell) {
+    Seeded random(20261231);
+    Layout layout;
+    for (int i = 0; i <= 2; ++i) layout = MakeLayout(random, i);
+    ASSERT_EQ(layout.origins[0].x, 2);
+    zt_test::GarmentPipeline pipeline(layout.width, 700);
+    pipeline.SetMachine(layout.pieces[0].controller, 2);
+    ASSERT_TRUE(PlaceFormed(pipeline, layout.pieces[0], layout.origins[0]));
+    ASSERT_TRUE(pipeline.Expand());
+    EXPECT_EQ(piece_layout::Alone(pipeline.Doc()).width, 108);
+}
+
+// The same front where the design cannot move right (a cell of the colour plane in the
+// canvas's last column): Enter refuses it as beyond the canvas, and the design stays as
+// it was, rather than knit the block without its outer cell.
+TEST(GarmentCorpus, AFlatBindOffPastTheCanvasEdgeWithoutRoomIsRefused) {
+    Seeded random(20261231);
+    Layout layout;
+    for (int i = 0; i <= 2; ++i) layout = MakeLayout(random, i);
+    zt_test::GarmentPipeline pipeline(layout.width, 700);
+    pipeline.SetMachine(layout.pieces[0].controller, 2);
+    ASSERT_TRUE(PlaceFormed(pipeline, layout.pieces[0], layout.origins[0]));
+    korvane::CKorvaneDoc& doc = pipeline.Doc();
+    doc.GetPlane(1)[static_cast<size_t>(doc.GetWidth() - 1)] = 3;
+    const auto design = [&] {
+        std::vector<uint8_t> all;
+        for (int plane = 0; plane < korvane::kPlaneCount; ++plane)
+            all.insert(all.end(), doc.GetPlane(plane),
+                       doc.GetPlane(plane) + static_cast<size_t>(doc.GetRowStride()) * doc.GetHeight());
+        all.insert(all.end(), doc.GetOptData(), doc.GetOptData() + static_cast<size_t>(korvane::kStripStride) * doc.GetHeight());
+        return all;
+    };
+    const std::vector<uint8_t> before = design();
+    EXPECT_EQ(pipeline.Expand().refusal, "超出画布范围");
+    EXPECT_TRUE(design() == before);
 }
 
 // A generated piece with a jacquard (form item 4) or an intarsia neck (item 5), executed
