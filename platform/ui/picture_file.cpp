@@ -16,8 +16,6 @@ namespace {
 
 constexpr uint64_t kBytesPerPixel = 4;
 
-uint32_t GetU32BE(const uint8_t* p) { return uint32_t{GetU16BE(p)} << 16 | GetU16BE(p + 2); }
-
 // "BM", the file header, then the information header: the old 12-byte core header holds
 // 16-bit sizes, every later one 32-bit sizes, a negative height for rows top first.
 std::optional<PictureSize> BmpSize(std::span<const uint8_t> f) {

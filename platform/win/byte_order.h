@@ -20,6 +20,7 @@ inline int32_t GetI32LE(const uint8_t* p) { return static_cast<int32_t>(GetU32LE
 inline uint16_t GetU16BE(const uint8_t* p) {
     return static_cast<uint16_t>((p[0] << 8) | p[1]);
 }
+inline uint32_t GetU32BE(const uint8_t* p) { return uint32_t{GetU16BE(p)} << 16 | GetU16BE(p + 2); }
 
 inline void PutU16LE(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
