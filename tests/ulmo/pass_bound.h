@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <thread>
@@ -21,9 +22,10 @@ bool CompileEndsWithinPasses(int maxPasses, const std::function<void(Engine&)>& 
     if (child == 0) {
         Engine e;
         std::thread([&e, maxPasses] {
-            // The counter wraps: it is read again until it stands past the bound.
+            // The counter wraps: it is read again until it stands past the bound. A short
+            // sleep between looks leaves the core to the compile.
             while (std::atomic_ref<int16_t>(e.m_nConCount).load(std::memory_order_relaxed) <= maxPasses) {
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
             _exit(kTooManyPasses);
         }).detach();
